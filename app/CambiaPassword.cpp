@@ -1,0 +1,6 @@
+#include "app/CambiaPassword.h"
+
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCambiaPassword"));
+}

@@ -1,0 +1,6 @@
+#include "app/Guida.h"
+
+TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGuida"));
+}

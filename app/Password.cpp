@@ -1,0 +1,6 @@
+#include "app/Password.h"
+
+TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+}

@@ -1,0 +1,6 @@
+#include "app/Splash.h"
+
+TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+}

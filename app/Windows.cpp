@@ -1,0 +1,151 @@
+#include "app/Windows.h"
+
+#include "app/Password.h"
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "checks/Carta.h"
+#include "checks/CodFisc.h"
+#include "app/Guida.h"
+#include "checks/Iban.h"
+#include "app/Info.h"
+#include "checks/PartitaIva.h"
+#include "app/Splash.h"
+#include "slips/Bollettino.h"
+#include "slips/AllegaCartella.h"
+#include "slips/StampaBol.h"
+#include "slips/DaSaldare.h"
+#include "slips/TrovaBollettini.h"
+#include "slips/ExpBollettini.h"
+#include "checks/Voci_Tariffa.h"
+#include "slips/Scadute.h"
+#include "payers/Esecutori.h"
+#include "payers/Ricontatta.h"
+#include "payers/TrovaEsecutori.h"
+#include "payers/ExpEsecutori.h"
+#include "slips/MenuRiepCosti.h"
+#include "slips/RiepCosti.h"
+
+TfrmPassword* frmPassword = nullptr;
+TfrmAvvio* frmAvvio = nullptr;
+TfrmCambiaPassword* frmCambiaPassword = nullptr;
+TfrmCarta* frmCarta = nullptr;
+TfrmCodFisc* frmCodFisc = nullptr;
+TfrmGuida* frmGuida = nullptr;
+TfrmIban* frmIban = nullptr;
+TfrmInfo* frmInfo = nullptr;
+TfrmPartitaIva* frmPartitaIva = nullptr;
+TfrmSplash* frmSplash = nullptr;
+TfrmBollettino* frmBollettino = nullptr;
+TfrmAllegaCartella* frmAllegaCartella = nullptr;
+TfrmStampaBol* frmStampaBol = nullptr;
+TfrmDaSaldare* frmDaSaldare = nullptr;
+TfrmTrovaBollettini* frmTrovaBollettini = nullptr;
+TfrmExpBollettini* frmExpBollettini = nullptr;
+TfrmVoci_Tariffa* frmVoci_Tariffa = nullptr;
+TfrmScadute* frmScadute = nullptr;
+TfrmEsecutori* frmEsecutori = nullptr;
+TfrmRicontatta* frmRicontatta = nullptr;
+TfrmTrovaEsecutori* frmTrovaEsecutori = nullptr;
+TfrmExpEsecutori* frmExpEsecutori = nullptr;
+TfrmMenuRiepCosti* frmMenuRiepCosti = nullptr;
+TfrmRiepCosti* frmRiepCosti = nullptr;
+
+namespace {
+
+QStringList gCreated;
+
+template <typename T>
+T* created(T* window)
+{
+    gCreated << window->objectName();
+    return window;
+}
+
+} // namespace
+
+void CreateApplicationWindows()
+{
+    Q_INIT_RESOURCE(forms);
+    gCreated.clear();
+    frmPassword = created(new TfrmPassword());
+    frmAvvio = created(new TfrmAvvio());
+    frmCambiaPassword = created(new TfrmCambiaPassword());
+    frmCarta = created(new TfrmCarta());
+    frmCodFisc = created(new TfrmCodFisc());
+    frmGuida = created(new TfrmGuida());
+    frmIban = created(new TfrmIban());
+    frmInfo = created(new TfrmInfo());
+    frmPartitaIva = created(new TfrmPartitaIva());
+    frmSplash = created(new TfrmSplash());
+    frmBollettino = created(new TfrmBollettino());
+    frmAllegaCartella = created(new TfrmAllegaCartella());
+    frmStampaBol = created(new TfrmStampaBol());
+    frmDaSaldare = created(new TfrmDaSaldare());
+    frmTrovaBollettini = created(new TfrmTrovaBollettini());
+    frmExpBollettini = created(new TfrmExpBollettini());
+    frmVoci_Tariffa = created(new TfrmVoci_Tariffa());
+    frmScadute = created(new TfrmScadute());
+    frmEsecutori = created(new TfrmEsecutori());
+    frmRicontatta = created(new TfrmRicontatta());
+    frmTrovaEsecutori = created(new TfrmTrovaEsecutori());
+    frmExpEsecutori = created(new TfrmExpEsecutori());
+    frmMenuRiepCosti = created(new TfrmMenuRiepCosti());
+    frmRiepCosti = created(new TfrmRiepCosti());
+}
+
+void DestroyApplicationWindows()
+{
+    delete frmRiepCosti;
+    frmRiepCosti = nullptr;
+    delete frmMenuRiepCosti;
+    frmMenuRiepCosti = nullptr;
+    delete frmExpEsecutori;
+    frmExpEsecutori = nullptr;
+    delete frmTrovaEsecutori;
+    frmTrovaEsecutori = nullptr;
+    delete frmRicontatta;
+    frmRicontatta = nullptr;
+    delete frmEsecutori;
+    frmEsecutori = nullptr;
+    delete frmScadute;
+    frmScadute = nullptr;
+    delete frmVoci_Tariffa;
+    frmVoci_Tariffa = nullptr;
+    delete frmExpBollettini;
+    frmExpBollettini = nullptr;
+    delete frmTrovaBollettini;
+    frmTrovaBollettini = nullptr;
+    delete frmDaSaldare;
+    frmDaSaldare = nullptr;
+    delete frmStampaBol;
+    frmStampaBol = nullptr;
+    delete frmAllegaCartella;
+    frmAllegaCartella = nullptr;
+    delete frmBollettino;
+    frmBollettino = nullptr;
+    delete frmSplash;
+    frmSplash = nullptr;
+    delete frmPartitaIva;
+    frmPartitaIva = nullptr;
+    delete frmInfo;
+    frmInfo = nullptr;
+    delete frmIban;
+    frmIban = nullptr;
+    delete frmGuida;
+    frmGuida = nullptr;
+    delete frmCodFisc;
+    frmCodFisc = nullptr;
+    delete frmCarta;
+    frmCarta = nullptr;
+    delete frmCambiaPassword;
+    frmCambiaPassword = nullptr;
+    delete frmAvvio;
+    frmAvvio = nullptr;
+    delete frmPassword;
+    frmPassword = nullptr;
+}
+
+QStringList CreatedWindowNames()
+{
+    return gCreated;
+}

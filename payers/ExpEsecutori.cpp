@@ -1,0 +1,6 @@
+#include "payers/ExpEsecutori.h"
+
+TfrmExpEsecutori::TfrmExpEsecutori(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExpEsecutori"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+class TfrmExpEsecutori : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpEsecutori(QWidget* parent = nullptr);
+};

@@ -1,0 +1,74 @@
+#include "platform/FixedText.h"
+
+#include "platform/StrUtils.h"
+#include "platform/Win1252.h"
+
+#include <algorithm>
+
+namespace FixedText {
+
+QString yes()
+{
+    return QStringLiteral("S\u00EC");
+}
+
+QString no()
+{
+    return QStringLiteral("No");
+}
+
+void store(QByteArray& record, const FieldSpec& field, const QString& text)
+{
+    Q_ASSERT(field.offset + 1 + field.capacity <= record.size());
+    const QByteArray bytes = Win1252::encode(TrimCtl(text)).left(field.capacity);
+    char* dst = record.data() + field.offset;
+    dst[0] = static_cast<char>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), dst + 1);
+    // What lies after the text carries no meaning; zeros keep the file tidy.
+    std::fill(dst + 1 + bytes.size(), dst + 1 + field.capacity, '\0');
+}
+
+QString read(const QByteArray& record, const FieldSpec& field)
+{
+    if (field.offset < 0 || field.offset >= record.size())
+        return QString();
+    const int stored = static_cast<unsigned char>(record.at(field.offset));
+    const int room = int(record.size()) - field.offset - 1;
+    const int length = std::min({stored, field.capacity, room});
+    return TrimCtl(Win1252::decode(record.constData() + field.offset + 1, length));
+}
+
+} // namespace FixedText
+
+FixedRecord::FixedRecord(std::span<const FieldSpec> layout, int size)
+    : m_layout(layout), m_bytes(size, '\0')
+{
+}
+
+QString FixedRecord::text(int field) const
+{
+    return FixedText::read(m_bytes, m_layout[field]);
+}
+
+void FixedRecord::setText(int field, const QString& text)
+{
+    FixedText::store(m_bytes, m_layout[field], text);
+}
+
+void FixedRecord::setFlag(int field, bool on)
+{
+    setText(field, on ? FixedText::yes() : FixedText::no());
+}
+
+void FixedRecord::setBytes(const QByteArray& bytes)
+{
+    const int size = int(m_bytes.size());
+    m_bytes = bytes.left(size);
+    if (m_bytes.size() < size)
+        m_bytes.append(QByteArray(size - m_bytes.size(), '\0'));
+}
+
+void FixedRecord::clear()
+{
+    m_bytes.fill('\0');
+}

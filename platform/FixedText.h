@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+
+// A fixed-capacity text field: one length byte, then `capacity` bytes of Windows-1252 text.
+struct FieldSpec {
+    const char* name;
+    int offset;   // of the length byte within the record
+    int capacity; // 1..250
+};
+
+namespace FixedText {
+
+// The two texts of a yes/no flag.
+QString yes(); // "Sì", stored as 02 53 EC
+QString no();  // "No"
+
+// Trims U+0000..U+0020 at both ends, converts, cuts to the capacity.
+void store(QByteArray& record, const FieldSpec& field, const QString& text);
+// The L bytes after the length byte, converted and trimmed; a length byte larger than the
+// capacity reads as the capacity, and nothing outside the record is read.
+QString read(const QByteArray& record, const FieldSpec& field);
+
+} // namespace FixedText
+
+// A record made of fixed-capacity text fields laid one after the other.
+class FixedRecord
+{
+public:
+    FixedRecord(std::span<const FieldSpec> layout, int size);
+
+    int size() const { return int(m_bytes.size()); }
+    int fieldCount() const { return int(m_layout.size()); }
+    const FieldSpec& spec(int field) const { return m_layout[field]; }
+
+    QString text(int field) const;
+    void setText(int field, const QString& text);
+    void setFlag(int field, bool on);
+
+    const QByteArray& bytes() const { return m_bytes; }
+    // Takes a record read from an archive; a short buffer is padded with zeros.
+    void setBytes(const QByteArray& bytes);
+    void clear();
+
+private:
+    std::span<const FieldSpec> m_layout;
+    QByteArray m_bytes;
+};

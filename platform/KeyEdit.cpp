@@ -1,0 +1,96 @@
+#include "platform/KeyEdit.h"
+
+#include <QKeyEvent>
+
+namespace Vk {
+
+int fromQt(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Return;
+    case Qt::Key_Escape:
+        return Escape;
+    case Qt::Key_End:
+        return End;
+    case Qt::Key_Home:
+        return Home;
+    case Qt::Key_Left:
+        return Left;
+    case Qt::Key_Up:
+        return Up;
+    case Qt::Key_Right:
+        return Right;
+    case Qt::Key_Down:
+        return Down;
+    case Qt::Key_Delete:
+        return Delete;
+    default:
+        return 0;
+    }
+}
+
+} // namespace Vk
+
+namespace {
+
+QChar charOf(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return text.isEmpty() || !text.at(0).isPrint() ? QChar() : text.at(0);
+}
+
+} // namespace
+
+KeyEdit::KeyEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void KeyEdit::replaceText(const QString& text)
+{
+    if (text == this->text())
+        return;
+    const int caret = cursorPosition();
+    setText(text);
+    setCursorPosition(qMin(caret, int(text.size())));
+}
+
+void KeyEdit::keyPressEvent(QKeyEvent* event)
+{
+    int key = Vk::fromQt(event->key());
+    QChar keyChar = charOf(event);
+    if (key == 0 && keyChar.isNull()) {
+        // Modifiers and keys without a code of ours (F1, Page Up...) still reach handlers.
+        key = event->key();
+    }
+    emit keyDown(key, keyChar, event->modifiers());
+    if (key == 0 && keyChar.isNull()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void KeyEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    if (event->isAutoRepeat())
+        return;
+    emit keyUp(Vk::fromQt(event->key()), charOf(event), event->modifiers());
+}
+
+void KeyEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit entered();
+}
+
+void KeyEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit exited();
+}

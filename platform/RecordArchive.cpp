@@ -1,0 +1,125 @@
+#include "platform/RecordArchive.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <sys/file.h>
+
+namespace {
+int gLockTimeoutMs = 5000;
+}
+
+RecordArchive::RecordArchive(const QString& path, int recordSize)
+    : m_file(path), m_recordSize(recordSize)
+{
+}
+
+RecordArchive::~RecordArchive()
+{
+    close();
+}
+
+void RecordArchive::setLockTimeoutMs(int ms)
+{
+    gLockTimeoutMs = ms;
+}
+
+int RecordArchive::lockTimeoutMs()
+{
+    return gLockTimeoutMs;
+}
+
+bool RecordArchive::open()
+{
+    // ReadWrite creates a missing file and never truncates an existing one; a file that
+    // exists but cannot be written fails here and stays untouched.
+    if (!m_file.open(QIODevice::ReadWrite))
+        return false;
+    if (!lock()) {
+        m_file.close();
+        return false;
+    }
+    m_position = 0;
+    return true;
+}
+
+bool RecordArchive::lock()
+{
+    const int fd = m_file.handle();
+    QElapsedTimer timer;
+    timer.start();
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (timer.elapsed() >= gLockTimeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+int RecordArchive::count() const
+{
+    if (!m_file.isOpen() || m_recordSize <= 0)
+        return 0;
+    return int(m_file.size() / m_recordSize);
+}
+
+bool RecordArchive::seek(int index)
+{
+    if (!m_file.isOpen() || index < 0 || index > count())
+        return false;
+    if (!m_file.seek(qint64(index) * m_recordSize))
+        return false;
+    m_position = index;
+    return true;
+}
+
+bool RecordArchive::read(QByteArray& record)
+{
+    if (!m_file.isOpen() || m_position >= count())
+        return false;
+    record = m_file.read(m_recordSize);
+    if (record.size() != m_recordSize)
+        return false;
+    ++m_position;
+    return true;
+}
+
+bool RecordArchive::write(const QByteArray& record)
+{
+    if (!m_file.isOpen() || record.size() != m_recordSize)
+        return false;
+    const qint64 start = qint64(m_position) * m_recordSize;
+    const qint64 oldSize = m_file.size();
+    QByteArray previous;
+    if (start < oldSize) {
+        previous = m_file.read(m_recordSize);
+        if (!m_file.seek(start))
+            return false;
+    }
+    const bool ok = m_file.write(record) == m_recordSize && m_file.flush();
+    if (!ok) {
+        // Put back what was there, so no half record is left behind.
+        if (start >= oldSize) {
+            m_file.resize(oldSize);
+        } else if (m_file.seek(start)) {
+            m_file.write(previous);
+            m_file.flush();
+        }
+        m_file.seek(start);
+        return false;
+    }
+    ++m_position;
+    return true;
+}
+
+bool RecordArchive::close()
+{
+    if (!m_file.isOpen())
+        return true;
+    const bool flushed = m_file.flush();
+    ::flock(m_file.handle(), LOCK_UN);
+    m_file.close();
+    return flushed && m_file.error() == QFileDevice::NoError;
+}

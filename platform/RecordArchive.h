@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// A headerless file of fixed-size records, opened for one operation at a time.
+//
+// open() opens the existing file for reading and writing, or creates it empty when there is
+// none; an existing file is never truncated. For the whole operation it holds an exclusive
+// advisory lock, so two workstations sharing the folder cannot append as the same card.
+// Every call returns false on failure; the caller then ends the operation and reports it.
+class RecordArchive
+{
+public:
+    RecordArchive(const QString& path, int recordSize);
+    ~RecordArchive();
+    RecordArchive(const RecordArchive&) = delete;
+    RecordArchive& operator=(const RecordArchive&) = delete;
+
+    bool open();
+    // Whole records only: a trailing partial record is not counted.
+    int count() const;
+    // 0-based index; the end (index == count()) is where a write appends.
+    bool seek(int index);
+    // Reads the record at the current position and moves past it.
+    bool read(QByteArray& record);
+    // Writes one whole record at the current position and moves past it; a failed write
+    // leaves the file as it was.
+    bool write(const QByteArray& record);
+    // Index after the last record read or written: that record's 1-based number.
+    int position() const { return m_position; }
+    bool close();
+
+    bool isOpen() const { return m_file.isOpen(); }
+    int recordSize() const { return m_recordSize; }
+
+    // How long open() waits for another process to release its lock (tests shorten it).
+    static void setLockTimeoutMs(int ms);
+    static int lockTimeoutMs();
+
+private:
+    bool lock();
+
+    QFile m_file;
+    int m_recordSize;
+    int m_position = 0;
+};
+
+// Runs `work` between open() and close(); false when any step fails.
+template <typename Work>
+bool withArchive(const QString& path, int recordSize, Work&& work)
+{
+    RecordArchive archive(path, recordSize);
+    if (!archive.open())
+        return false;
+    if (!work(archive))
+        return false;
+    return archive.close();
+}

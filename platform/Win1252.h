@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The single-byte code page of the archive records and of the spreadsheet exports.
+namespace Win1252 {
+
+// A character the code page cannot hold becomes '?'.
+QByteArray encode(const QString& text);
+QString decode(const QByteArray& bytes);
+QString decode(const char* bytes, int length);
+
+} // namespace Win1252

@@ -1,0 +1,6 @@
+#include "slips/AllegaCartella.h"
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAllegaCartella"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+class TfrmBollettino : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmBollettino(QWidget* parent = nullptr);
+
+private slots:
+    void FormCreate();
+};

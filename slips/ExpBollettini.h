@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+class TfrmExpBollettini : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpBollettini(QWidget* parent = nullptr);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+class TfrmTrovaBollettini : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaBollettini(QWidget* parent = nullptr);
+
+private slots:
+    void FormCreate();
+};

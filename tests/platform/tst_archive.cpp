@@ -1,0 +1,147 @@
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/file.h>
+
+#include "TestSupport.h"
+#include "platform/RecordArchive.h"
+
+class TestArchive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void missingFileCreatedEmpty();
+    void readOnlyFileUntouched();
+    void partialTrailingRecordIgnored();
+    void appendOverwriteAndPosition();
+    void wholeRecordsOnly();
+    void lockHeldElsewhereFailsTheOperation();
+    void twoProcessesAppendingKeepEveryCard();
+};
+
+void TestArchive::missingFileCreatedEmpty()
+{
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    QVERIFY(withArchive(path, 10, [](RecordArchive& a) { return a.count() == 0; }));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestArchive::readOnlyFileUntouched()
+{
+    TestEnvironment env;
+    // Something that exists but cannot be opened as a file is never replaced.
+    QVERIFY(QDir(env.folder()).mkdir("2013.bol"));
+    QVERIFY(!RecordArchive(env.file("2013.bol"), 10).open());
+    QVERIFY(QFileInfo(env.file("2013.bol")).isDir());
+    if (::geteuid() == 0)
+        QSKIP("root ignores file permissions");
+    const QString path = env.file("2014.bol");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(25, 'x'));
+    f.close();
+    QFile::setPermissions(path, QFile::ReadOwner);
+    RecordArchive a(path, 10);
+    QVERIFY(!a.open());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(QFileInfo(path).size(), 25);
+}
+
+void TestArchive::partialTrailingRecordIgnored()
+{
+    TestEnvironment env;
+    const QString path = env.file("a.bol");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(10, 'a') + QByteArray(10, 'b') + QByteArray(7, 'c'));
+    f.close();
+    RecordArchive a(path, 10);
+    QVERIFY(a.open());
+    QCOMPARE(a.count(), 2);
+    QVERIFY(a.seek(1));
+    QByteArray rec;
+    QVERIFY(a.read(rec));
+    QCOMPARE(rec, QByteArray(10, 'b'));
+    QVERIFY(!a.read(rec)); // the partial record is not a card
+    // Appending goes after the last whole card, over the partial bytes.
+    QVERIFY(a.seek(a.count()));
+    QVERIFY(a.write(QByteArray(10, 'd')));
+    QCOMPARE(a.count(), 3);
+    QVERIFY(a.close());
+}
+
+void TestArchive::appendOverwriteAndPosition()
+{
+    TestEnvironment env;
+    const QString path = env.file("a.bol");
+    QVERIFY(withArchive(path, 4, [](RecordArchive& a) {
+        return a.seek(0) && a.write("AAAA") && a.position() == 1 && a.write("BBBB") &&
+               a.position() == 2;
+    }));
+    QVERIFY(withArchive(path, 4, [](RecordArchive& a) {
+        return a.count() == 2 && a.seek(0) && a.write("CCCC") && a.position() == 1 &&
+               !a.seek(3);
+    }));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("CCCCBBBB"));
+}
+
+void TestArchive::wholeRecordsOnly()
+{
+    TestEnvironment env;
+    RecordArchive a(env.file("a.bol"), 4);
+    QVERIFY(a.open());
+    QVERIFY(!a.write("ABC"));
+    QVERIFY(!a.write("ABCDE"));
+    QCOMPARE(a.count(), 0);
+}
+
+void TestArchive::lockHeldElsewhereFailsTheOperation()
+{
+    TestEnvironment env;
+    const QString path = env.file("a.bol");
+    QFile holder(path);
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+    const int saved = RecordArchive::lockTimeoutMs();
+    RecordArchive::setLockTimeoutMs(200);
+    RecordArchive a(path, 4);
+    QVERIFY(!a.open());
+    ::flock(holder.handle(), LOCK_UN);
+    QVERIFY(a.open());
+    RecordArchive::setLockTimeoutMs(saved);
+}
+
+void TestArchive::twoProcessesAppendingKeepEveryCard()
+{
+    TestEnvironment env;
+    const QString path = env.file("shared.bol");
+    const QString appender = QCoreApplication::applicationDirPath() + "/archive_appender";
+    QProcess first, second;
+    first.start(appender, {path, "64", "150", "A"});
+    second.start(appender, {path, "64", "150", "B"});
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray all = f.readAll();
+    QCOMPARE(all.size(), 300 * 64);
+    int a = 0, b = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray rec = all.mid(i * 64, 64);
+        // Every card carries the number it was appended as: no two appends shared one.
+        QCOMPARE(rec.left(4).toInt(), i + 1);
+        (rec.at(10) == 'A' ? a : b)++;
+    }
+    QCOMPARE(a, 150);
+    QCOMPARE(b, 150);
+}
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "tst_archive.moc"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Quorvida need on Debian 12 (run as root).
+set -euo pipefail
+packages=(
+    cmake g++ make
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl1-mesa-dev
+    fonts-liberation fonts-dejavu-core
+    poppler-utils xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
