@@ -65,7 +65,6 @@ T* created(T* window)
 
 void CreateApplicationWindows()
 {
-    Q_INIT_RESOURCE(forms);
     gCreated.clear();
     frmPassword = created(new TfrmPassword());
     frmAvvio = created(new TfrmAvvio());
