@@ -1,6 +1,61 @@
 #include "platform/Currency.h"
 
-std::optional<Currency> Currency::fromText(const QString&)
+#include "platform/FormatSettings.h"
+
+#include <limits>
+
+namespace
 {
-    return std::nullopt;
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+std::optional<Currency> Currency::fromText(const QString& text)
+{
+    // Surrounding blanks are tolerated, as a pasted amount may carry them.
+    const QString t = text.trimmed();
+    const QChar separator = FormatSettings::decimalSeparator();
+
+    qsizetype pos = 0;
+    bool negative = false;
+    if (pos < t.size() && (t[pos] == u'+' || t[pos] == u'-')) {
+        negative = t[pos] == u'-';
+        ++pos;
+    }
+
+    // Magnitude in units, kept unsigned so the most negative amount still fits.
+    constexpr quint64 maxPositive = quint64(std::numeric_limits<qint64>::max());
+    const quint64 limit = negative ? maxPositive + 1 : maxPositive;
+
+    quint64 whole = 0;
+    const qsizetype wholeStart = pos;
+    while (pos < t.size() && isAsciiDigit(t[pos])) {
+        whole = whole * 10 + quint64(t[pos].unicode() - u'0');
+        if (whole > limit / quint64(Scale)) return std::nullopt;
+        ++pos;
+    }
+    if (pos == wholeStart) return std::nullopt;
+
+    quint64 fraction = 0;
+    if (pos < t.size() && t[pos] == separator) {
+        ++pos;
+        const qsizetype fractionStart = pos;
+        quint64 weight = quint64(Scale);
+        while (pos < t.size() && isAsciiDigit(t[pos]) && pos - fractionStart < 4) {
+            weight /= 10;
+            fraction += quint64(t[pos].unicode() - u'0') * weight;
+            ++pos;
+        }
+        if (pos == fractionStart) return std::nullopt;
+    }
+    if (pos != t.size()) return std::nullopt;
+
+    const quint64 magnitude = whole * quint64(Scale) + fraction;
+    if (magnitude > limit) return std::nullopt;
+    if (negative) return Currency(qint64(0 - magnitude));
+    return Currency(qint64(magnitude));
 }
