@@ -1,29 +1,29 @@
 #include "app/Windows.h"
 
-#include "app/Password.h"
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
+#include "app/Guida.h"
+#include "app/Info.h"
+#include "app/Password.h"
+#include "app/Splash.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
-#include "app/Guida.h"
 #include "checks/Iban.h"
-#include "app/Info.h"
 #include "checks/PartitaIva.h"
-#include "app/Splash.h"
-#include "slips/Bollettino.h"
-#include "slips/AllegaCartella.h"
-#include "slips/StampaBol.h"
-#include "slips/DaSaldare.h"
-#include "slips/TrovaBollettini.h"
-#include "slips/ExpBollettini.h"
 #include "checks/Voci_Tariffa.h"
-#include "slips/Scadute.h"
 #include "payers/Esecutori.h"
+#include "payers/ExpEsecutori.h"
 #include "payers/Ricontatta.h"
 #include "payers/TrovaEsecutori.h"
-#include "payers/ExpEsecutori.h"
+#include "slips/AllegaCartella.h"
+#include "slips/Bollettino.h"
+#include "slips/DaSaldare.h"
+#include "slips/ExpBollettini.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/RiepCosti.h"
+#include "slips/Scadute.h"
+#include "slips/StampaBol.h"
+#include "slips/TrovaBollettini.h"
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -54,8 +54,7 @@ namespace {
 
 QStringList gCreated;
 
-template <typename T>
-T* created(T* window)
+template <typename T> T* created(T* window)
 {
     gCreated << window->objectName();
     return window;

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 
 bool isAsciiDigit(QChar c)
 {
@@ -35,10 +34,12 @@ std::optional<Currency> Currency::fromText(const QString& text)
     const qsizetype wholeStart = pos;
     while (pos < t.size() && isAsciiDigit(t[pos])) {
         whole = whole * 10 + quint64(t[pos].unicode() - u'0');
-        if (whole > limit / quint64(Scale)) return std::nullopt;
+        if (whole > limit / quint64(Scale))
+            return std::nullopt;
         ++pos;
     }
-    if (pos == wholeStart) return std::nullopt;
+    if (pos == wholeStart)
+        return std::nullopt;
 
     quint64 fraction = 0;
     if (pos < t.size() && t[pos] == separator) {
@@ -50,12 +51,16 @@ std::optional<Currency> Currency::fromText(const QString& text)
             fraction += quint64(t[pos].unicode() - u'0') * weight;
             ++pos;
         }
-        if (pos == fractionStart) return std::nullopt;
+        if (pos == fractionStart)
+            return std::nullopt;
     }
-    if (pos != t.size()) return std::nullopt;
+    if (pos != t.size())
+        return std::nullopt;
 
     const quint64 magnitude = whole * quint64(Scale) + fraction;
-    if (magnitude > limit) return std::nullopt;
-    if (negative) return Currency(qint64(0 - magnitude));
+    if (magnitude > limit)
+        return std::nullopt;
+    if (negative)
+        return Currency(qint64(0 - magnitude));
     return Currency(qint64(magnitude));
 }

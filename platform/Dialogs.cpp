@@ -74,13 +74,12 @@ Button messageDlg(const QString& text, Kind kind, Buttons buttons, QWidget* pare
     for (const Pair& p : pairs)
         if (buttons & p.ours)
             box.addButton(p.qt)->setText(QString::fromUtf8(p.caption));
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(
-        [&] {
-            for (const Pair& p : pairs)
-                if (p.ours == firstOf(buttons))
-                    return p.qt;
-            return QMessageBox::Ok;
-        }()));
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>([&] {
+        for (const Pair& p : pairs)
+            if (p.ours == firstOf(buttons))
+                return p.qt;
+        return QMessageBox::Ok;
+    }()));
     const int result = box.exec();
     for (const Pair& p : pairs)
         if (result == p.qt)

@@ -47,8 +47,7 @@ private:
 };
 
 // Runs `work` between open() and close(); false when any step fails.
-template <typename Work>
-bool withArchive(const QString& path, int recordSize, Work&& work)
+template <typename Work> bool withArchive(const QString& path, int recordSize, Work&& work)
 {
     RecordArchive archive(path, recordSize);
     if (!archive.open())

@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 const std::array<const char*, 10> kUnits = {"",       "uno", "due",   "tre",  "quattro",
                                             "cinque", "sei", "sette", "otto", "nove"};
@@ -25,7 +24,8 @@ const std::array<const char*, 10> kHundreds = {
 
 QString word(const std::array<const char*, 10>& table, int index)
 {
-    if (index < 0 || index > 9) return QString();
+    if (index < 0 || index > 9)
+        return QString();
     return QString::fromLatin1(table[size_t(index)]);
 }
 
@@ -42,7 +42,8 @@ QString IntToStrFinoA999(const int& n)
         result = word(kTeens, u);
     else if (t >= 2 && t <= 9)
         result = u == 1 ? word(kTensWithOne, t) : word(kTens, t) + result;
-    if (h >= 1 && h <= 9) result = word(kHundreds, h) + result;
+    if (h >= 1 && h <= 9)
+        result = word(kHundreds, h) + result;
     return result;
 }
 
@@ -71,7 +72,8 @@ QString NumeroToStringa(Currency amount)
     // Cents rounded to nearest, an exact half to the even neighbour.
     quint64 cents = fraction / 100;
     const quint64 rest = fraction % 100;
-    if (rest > 50 || (rest == 50 && cents % 2 == 1)) ++cents;
+    if (rest > 50 || (rest == 50 && cents % 2 == 1))
+        ++cents;
 
     QString result;
     if (euros == 0) {
@@ -83,7 +85,8 @@ QString NumeroToStringa(Currency amount)
             const quint64 power = quint64(IntPow10(quint16(3 * (i - 1))));
             const int g = int((euros / power) % 1000);
             const QString w = IntToStrFinoA999(g);
-            if (w.isEmpty() && i > 1) continue;
+            if (w.isEmpty() && i > 1)
+                continue;
             const bool one = w == QLatin1String("uno");
             switch (i) {
             case 1:
@@ -108,6 +111,7 @@ QString NumeroToStringa(Currency amount)
     if (cents != 0)
         result +=
             QStringLiteral(" e ") + IntToStrFinoA999(int(cents)) + QStringLiteral(" centesimi");
-    if (negative) result = QStringLiteral("- ") + result;
+    if (negative)
+        result = QStringLiteral("- ") + result;
     return UpperAZ(result);
 }

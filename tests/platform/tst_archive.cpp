@@ -81,8 +81,7 @@ void TestArchive::appendOverwriteAndPosition()
                a.position() == 2;
     }));
     QVERIFY(withArchive(path, 4, [](RecordArchive& a) {
-        return a.count() == 2 && a.seek(0) && a.write("CCCC") && a.position() == 1 &&
-               !a.seek(3);
+        return a.count() == 2 && a.seek(0) && a.write("CCCC") && a.position() == 1 && !a.seek(3);
     }));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -81,7 +81,8 @@ void TestCurrency::fromText()
     FormatSettings::setDecimalSeparator(separator);
     const std::optional<Currency> amount = Currency::fromText(text);
     QCOMPARE(amount.has_value(), converts);
-    if (converts) QCOMPARE(amount->units(), units);
+    if (converts)
+        QCOMPARE(amount->units(), units);
 }
 
 QTEST_GUILESS_MAIN(TestCurrency)

@@ -28,10 +28,10 @@ void TestText::codecRoundTrip_data()
     QTest::newRow("ascii") << "ABC 123" << QByteArray("ABC 123") << "ABC 123";
     QTest::newRow("latin1 accents") << QString::fromUtf8("città è") << QByteArray("citt\xE0 \xE8")
                                     << QString::fromUtf8("città è");
-    QTest::newRow("euro and quotes") << QString::fromUtf8("€ “x” •") << QByteArray("\x80 \x93x\x94 \x95")
-                                     << QString::fromUtf8("€ “x” •");
-    QTest::newRow("unrepresentable") << QString::fromUtf8("a→b😀") << QByteArray("a?b?")
-                                     << "a?b?";
+    QTest::newRow("euro and quotes")
+        << QString::fromUtf8("€ “x” •") << QByteArray("\x80 \x93x\x94 \x95")
+        << QString::fromUtf8("€ “x” •");
+    QTest::newRow("unrepresentable") << QString::fromUtf8("a→b😀") << QByteArray("a?b?") << "a?b?";
 }
 
 void TestText::codecRoundTrip()
@@ -50,10 +50,17 @@ void TestText::storeField_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("yes flag") << 2 << FixedText::yes() << QByteArray("\x02S\xEC", 3);
     QTest::newRow("no flag") << 2 << FixedText::no() << QByteArray("\x02No", 3);
-    QTest::newRow("trimmed") << 5 << QString(" \tab \r\n") << QByteArray("\x02" "ab\0\0\0", 6);
-    QTest::newRow("cut") << 3 << QString("abcdef") << QByteArray("\x03" "abc", 4);
+    QTest::newRow("trimmed") << 5 << QString(" \tab \r\n")
+                             << QByteArray("\x02"
+                                           "ab\0\0\0",
+                                           6);
+    QTest::newRow("cut") << 3 << QString("abcdef")
+                         << QByteArray("\x03"
+                                       "abc",
+                                       4);
     QTest::newRow("empty") << 2 << QString("   ") << QByteArray("\0\0\0", 3);
-    QTest::newRow("cut counts bytes") << 4 << QString::fromUtf8("però!") << QByteArray("\x04per\xF2", 5);
+    QTest::newRow("cut counts bytes")
+        << 4 << QString::fromUtf8("però!") << QByteArray("\x04per\xF2", 5);
 }
 
 void TestText::storeField()
@@ -68,7 +75,8 @@ void TestText::storeField()
     // Bytes of the neighbouring fields stay untouched.
     QCOMPARE(record.at(0), '\x7F');
     QCOMPARE(record.at(capacity + 2), '\x7F');
-    QCOMPARE(FixedText::read(record, field), Win1252::decode(Win1252::encode(TrimCtl(text)).left(capacity)));
+    QCOMPARE(FixedText::read(record, field),
+             Win1252::decode(Win1252::encode(TrimCtl(text)).left(capacity)));
 }
 
 void TestText::readField_data()
@@ -76,12 +84,23 @@ void TestText::readField_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<int>("capacity");
     QTest::addColumn<QString>("text");
-    QTest::newRow("length counts") << QByteArray("\x02" "abcd", 5) << 4 << "ab";
+    QTest::newRow("length counts") << QByteArray("\x02"
+                                                 "abcd",
+                                                 5)
+                                   << 4 << "ab";
     QTest::newRow("trims") << QByteArray("\x04 ab ", 5) << 4 << "ab";
-    QTest::newRow("damaged length reads capacity") << QByteArray("\xFF" "abcdXYZ", 8) << 4 << "abcd";
-    QTest::newRow("never past the record") << QByteArray("\x09" "ab", 3) << 9 << "ab";
-    QTest::newRow("embedded NUL stays inside") << QByteArray("\x03" "a\0b", 4) << 3
-                                               << QString::fromLatin1("a\0b", 3);
+    QTest::newRow("damaged length reads capacity") << QByteArray("\xFF"
+                                                                 "abcdXYZ",
+                                                                 8)
+                                                   << 4 << "abcd";
+    QTest::newRow("never past the record") << QByteArray("\x09"
+                                                         "ab",
+                                                         3)
+                                           << 9 << "ab";
+    QTest::newRow("embedded NUL stays inside") << QByteArray("\x03"
+                                                             "a\0b",
+                                                             4)
+                                               << 3 << QString::fromLatin1("a\0b", 3);
 }
 
 void TestText::readField()
