@@ -1,17 +1,60 @@
 #include "app/Guida.h"
 
 #include "app/GuideTopics.h"
+#include "app/LinkLook.h"
+#include "app/OpenURL.h"
 #include "platform/Modal.h"
+#include "platform/ProgramFolder.h"
+#include "ui_Guida.h"
 
-TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent)
+TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmGuida)
 {
     setObjectName(QStringLiteral("frmGuida"));
+    ui->setupUi(this);
+    LinkLook::fixFrame(this);
+    LinkLook::centreOnScreen(this);
+    LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());
+    ui->lnkWeb->adjustSize();
+
+    for (ImageButton* link : {ui->lnkWeb, ui->imgPDF}) {
+        connect(link, &ImageButton::pressed, this, &TfrmGuida::lnkWebMouseDown);
+        connect(link, &ImageButton::released, this, &TfrmGuida::lnkWebMouseUp);
+        connect(link, &ImageButton::clicked, this, &TfrmGuida::lnkWebClick);
+    }
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+}
+
+TfrmGuida::~TfrmGuida()
+{
+    delete ui;
+}
+
+void TfrmGuida::lnkWebMouseDown()
+{
+    LinkLook::setColour(ui->lnkWeb, LinkLook::pressedColour());
+}
+
+void TfrmGuida::lnkWebMouseUp()
+{
+    LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());
+    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
+}
+
+void TfrmGuida::btnChiudiClick()
+{
+    close();
 }
 
 void ShowGuide(QWidget* owner, const GuideTopic& topic)
 {
     auto* guide = new TfrmGuida(owner);
-    guide->setWindowTitle(topic.title);
+    guide->ui->lblTitolo->setText(topic.title);
+    guide->ui->txtGuida->setPlainText(topic.body());
     Modal::show(guide);
     delete guide;
 }

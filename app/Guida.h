@@ -4,11 +4,26 @@
 
 struct GuideTopic;
 
+namespace Ui
+{
+class TfrmGuida;
+}
+
+// A help topic's title and text, with a link to the PDF guide.
 class TfrmGuida : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget* parent = nullptr);
+    ~TfrmGuida() override;
+
+    Ui::TfrmGuida* ui;
+
+private slots:
+    void lnkWebMouseDown();
+    void lnkWebMouseUp();
+    void lnkWebClick();
+    void btnChiudiClick();
 };
 
 // The guide window contract: a new guide owned by `owner`, its title and text set, shown

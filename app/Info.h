@@ -2,9 +2,24 @@
 
 #include <QDialog>
 
+namespace Ui
+{
+class TfrmInfo;
+}
+
+// A mail link to the maker's contact address.
 class TfrmInfo : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget* parent = nullptr);
+    ~TfrmInfo() override;
+
+    Ui::TfrmInfo* ui;
+
+private slots:
+    void lnkWebMouseDown();
+    void lnkWebMouseUp();
+    void lnkWebClick();
+    void btnChiudiClick();
 };
