@@ -15,6 +15,8 @@ TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmGuida)
     LinkLook::centreOnScreen(this);
     LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());
     ui->lnkWeb->adjustSize();
+    // Keeps the bold text off the frame and the scroll bar.
+    ui->txtGuida->document()->setDocumentMargin(8);
 
     for (ImageButton* link : {ui->lnkWeb, ui->imgPDF}) {
         connect(link, &ImageButton::pressed, this, &TfrmGuida::lnkWebMouseDown);
