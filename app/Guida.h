@@ -4,8 +4,7 @@
 
 struct GuideTopic;
 
-namespace Ui
-{
+namespace Ui {
 class TfrmGuida;
 }
 

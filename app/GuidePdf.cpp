@@ -7,8 +7,7 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
-namespace
-{
+namespace {
 
 constexpr int kResolution = 300; // dots per inch
 constexpr qreal kMillimetre = kResolution / 25.4;
@@ -83,7 +82,8 @@ public:
         m_painter.setPen(style.colour);
         for (QTextLine& line : lines) {
             const qreal height = line.height() * style.lineSpacing;
-            if (m_y > 0 && m_y + height > m_body.height()) newPage();
+            if (m_y > 0 && m_y + height > m_body.height())
+                newPage();
             line.draw(&m_painter, QPointF(m_body.left() + line.x(), m_body.top() + m_y));
             m_y += height;
         }
@@ -93,7 +93,8 @@ public:
 private:
     void numberPage()
     {
-        if (m_page == 1) return; // the title page
+        if (m_page == 1)
+            return; // the title page
         const QPen pen = m_painter.pen();
         m_painter.setFont(font(QStringLiteral("Verdana"), 9));
         m_painter.setPen(QColor(0x55, 0x55, 0x55));
@@ -122,7 +123,8 @@ bool WriteGuidePdf(const QString& path, const QList<GuideTopic>& topics)
     writer.setCreator(QStringLiteral("Quorvida"));
 
     QPainter painter;
-    if (!painter.begin(&writer)) return false;
+    if (!painter.begin(&writer))
+        return false;
     PageWriter pages(writer, painter);
 
     // Title page: the product and the guide's title, a third of the way down.
@@ -157,7 +159,8 @@ bool WriteGuidePdf(const QString& path, const QList<GuideTopic>& topics)
         bool inList = false;
         for (const QString& paragraph : topic.paragraphs) {
             const bool listRow = paragraph.startsWith(kBullet);
-            if (inList && !listRow) pages.skip(text.spaceAfter - bullet.spaceAfter);
+            if (inList && !listRow)
+                pages.skip(text.spaceAfter - bullet.spaceAfter);
             inList = listRow;
             if (listRow) {
                 // Rows of a list hang under their bullet.

@@ -3,8 +3,7 @@
 #include "app/DefaultPassword.h"
 #include "checks/TariffTable.h"
 
-namespace
-{
+namespace {
 
 // Paragraphs that more than one topic shows.
 QString stampaMargini()
@@ -121,8 +120,7 @@ QString controlli()
 
 } // namespace
 
-namespace GuideTopics
-{
+namespace GuideTopics {
 
 GuideTopic avvio()
 {

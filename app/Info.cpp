@@ -5,8 +5,7 @@
 #include "app/OpenURL.h"
 #include "ui_Info.h"
 
-namespace
-{
+namespace {
 
 // Quoted as a whole; the blanks of subject and body go as typed.
 QString mailLink()

@@ -7,8 +7,7 @@
 
 // What the guide, information and splash windows share: their link colours and their
 // fixed, button-less frame.
-namespace LinkLook
-{
+namespace LinkLook {
 
 inline QColor restColour()
 {
@@ -37,7 +36,8 @@ inline void centreOnScreen(QDialog* window)
 {
     QWidget* owner = window->parentWidget();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace LinkLook

@@ -1,7 +1,6 @@
 #include "checks/TariffTable.h"
 
-namespace TariffTable
-{
+namespace TariffTable {
 
 const QList<TariffRow>& rows()
 {

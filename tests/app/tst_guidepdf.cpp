@@ -25,7 +25,8 @@ QString TestGuidePdf::run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -35,8 +36,7 @@ void TestGuidePdf::initTestCase()
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
-namespace
-{
+namespace {
 
 QString collapsed(QString text)
 {

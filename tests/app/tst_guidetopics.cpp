@@ -18,8 +18,7 @@ private slots:
     void editorTopics();
 };
 
-namespace
-{
+namespace {
 
 const QString separator = QStringLiteral("\r\n\r\n");
 

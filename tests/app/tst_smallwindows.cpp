@@ -38,16 +38,17 @@ private:
     QStringList m_opened;
 };
 
-namespace
-{
+namespace {
 
 const QColor darkBlue(0x00, 0x00, 0x8B);
 const QColor orange(0xFF, 0xA5, 0x00);
 
 QDialog* makeWindow(const QString& kind)
 {
-    if (kind == QLatin1String("guida")) return new TfrmGuida();
-    if (kind == QLatin1String("info")) return new TfrmInfo();
+    if (kind == QLatin1String("guida"))
+        return new TfrmGuida();
+    if (kind == QLatin1String("info"))
+        return new TfrmInfo();
     return new TfrmSplash();
 }
 
@@ -194,7 +195,8 @@ void TestSmallWindows::links()
     const QString folder = m_env->folder() + QStringLiteral("Cartella del programma");
     QVERIFY(QDir().mkpath(folder));
     ProgramFolder::setOverride(folder);
-    if (argument.isEmpty()) argument = folder + QStringLiteral("/Guida.pdf");
+    if (argument.isEmpty())
+        argument = folder + QStringLiteral("/Guida.pdf");
 
     Dialogs::Recorder dialogs;
     std::unique_ptr<QDialog> window(makeWindow(kind));
@@ -207,7 +209,8 @@ void TestSmallWindows::links()
 
     QTest::mousePress(target, Qt::LeftButton);
     QCOMPARE(textColour(link), orange);
-    if (target != link) QCOMPARE(textColour(target), targetBefore);
+    if (target != link)
+        QCOMPARE(textColour(target), targetBefore);
     QVERIFY(m_opened.isEmpty());
 
     // Released outside: back to dark blue, nothing opened.
