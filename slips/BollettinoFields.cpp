@@ -1,0 +1,293 @@
+// The slip editor's fields as they are typed into and left, its information line and the
+// buttons that open other windows.
+#include "slips/Bollettino.h"
+
+#include "ui_Bollettino.h"
+
+#include "app/Guida.h"
+#include "app/GuideTopics.h"
+#include "checks/CodFisc.h"
+#include "checks/PartitaIva.h"
+#include "platform/Currency.h"
+#include "platform/HighlightFrame.h"
+#include "platform/Modal.h"
+#include "platform/MouseMove.h"
+#include "platform/StrUtils.h"
+#include "slips/NumeroToStringa.h"
+
+namespace
+{
+
+enum class Keys { All, Digits };
+enum class OnRelease { Nothing, TrimUpper, Upper };
+
+struct FieldBehaviour {
+    KeyEdit* edit;
+    const char* highlight; // nullptr: no frame
+    QWidget* next;         // where Return moves the focus
+    Keys keys;
+    OnRelease release;
+};
+
+bool isDigit(QChar ch)
+{
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
+
+} // namespace
+
+void TfrmBollettino::connectFields()
+{
+    auto& u = *ui;
+    const FieldBehaviour fields[] = {
+        {u.txtAnno, nullptr, u.btnApri, Keys::Digits, OnRelease::Nothing},
+        {u.txtImporto, "effImporto", u.txtCents, Keys::Digits, OnRelease::Nothing},
+        {u.txtCents, "effCents", u.txtImpLettere, Keys::Digits, OnRelease::Nothing},
+        {u.txtCodTariffa, "effCodTariffa", u.txtAnnoTariffa, Keys::All, OnRelease::TrimUpper},
+        {u.txtAnnoTariffa, "effAnnoTariffa", u.txtCodFisc, Keys::Digits, OnRelease::Nothing},
+        {u.txtCodFisc, "effCodFisc", u.txtEsecutore, Keys::All, OnRelease::TrimUpper},
+        {u.txtEsecutore, "effEsecutore", u.txtSesso, Keys::All, OnRelease::Upper},
+        {u.txtSesso, "effSesso", u.txtGG, Keys::All, OnRelease::TrimUpper},
+        {u.txtGG, "effGG", u.txtMM, Keys::Digits, OnRelease::Nothing},
+        {u.txtMM, "effMM", u.txtAA, Keys::Digits, OnRelease::Nothing},
+        {u.txtAA, "effAA", u.txtComuneNasc, Keys::Digits, OnRelease::Nothing},
+        {u.txtComuneNasc, "effComuneNasc", u.txtProvNasc, Keys::All, OnRelease::Upper},
+        {u.txtProvNasc, "effProvNasc", u.txtIndirizzoRes, Keys::All, OnRelease::TrimUpper},
+        {u.txtIndirizzoRes, "effIndirizzoRes", u.txtProvRes, Keys::All, OnRelease::Upper},
+        {u.txtProvRes, "effProvRes", u.txtComuneRes, Keys::All, OnRelease::TrimUpper},
+        {u.txtComuneRes, "effComuneRes", u.txtCapRes, Keys::All, OnRelease::Upper},
+        {u.txtCapRes, "effCapRes", u.txtDataScade, Keys::All, OnRelease::TrimUpper},
+        {u.txtDataScade, "effDataScade", u.txtDataPaga, Keys::All, OnRelease::Nothing},
+        {u.txtDataPaga, "effDataPaga", u.txtCausale, Keys::All, OnRelease::Nothing},
+        {u.txtCausale, "effCausale", u.txtNote, Keys::All, OnRelease::Nothing},
+        {u.txtNote, "effNote", u.txtImporto, Keys::All, OnRelease::Nothing},
+    };
+
+    for (const FieldBehaviour& f : fields) {
+        KeyEdit* edit = f.edit;
+        if (f.highlight) {
+            // The frame hides before any rule of the field runs on leaving it.
+            HighlightFrame* frame = HighlightFrame::behind(edit, QString::fromLatin1(f.highlight));
+            connect(edit, &KeyEdit::entered, frame, &QWidget::show);
+            connect(edit, &KeyEdit::exited, frame, &QWidget::hide);
+        }
+        QWidget* next = f.next;
+        const bool digits = f.keys == Keys::Digits;
+        connect(edit, &KeyEdit::keyDown, this,
+                [next, digits](int& key, QChar& ch, Qt::KeyboardModifiers) {
+                    if (key == Vk::Return) {
+                        next->setFocus();
+                        return;
+                    }
+                    if (!digits || key == Vk::Back || key == Vk::Delete || key == Vk::Left ||
+                        key == Vk::Right || isDigit(ch))
+                        return;
+                    key = 0;
+                    ch = QChar();
+                });
+        if (f.release != OnRelease::Nothing) {
+            const bool trim = f.release == OnRelease::TrimUpper;
+            connect(edit, &KeyEdit::keyUp, this, [edit, trim] {
+                edit->replaceText(UpperAZ(trim ? TrimCtl(edit->text()) : edit->text()));
+            });
+        }
+    }
+    connect(u.txtImporto, &KeyEdit::keyUp, this, &TfrmBollettino::txtImportoKeyUp);
+    connect(u.txtCents, &KeyEdit::keyUp, this, &TfrmBollettino::txtCentsKeyUp);
+    connect(u.txtCents, &KeyEdit::exited, this, &TfrmBollettino::txtCentsExit);
+    connect(u.txtAnnoTariffa, &KeyEdit::exited, this, &TfrmBollettino::txtAnnoTariffaExit);
+    connect(u.txtGG, &KeyEdit::exited, this, &TfrmBollettino::txtGGExit);
+    connect(u.txtMM, &KeyEdit::exited, this, &TfrmBollettino::txtMMExit);
+    connect(u.txtAA, &KeyEdit::exited, this, &TfrmBollettino::txtAAExit);
+
+    const std::pair<QWidget*, void (TfrmBollettino::*)()> hints[] = {
+        {u.cmdNuovo, &TfrmBollettino::cmdNuovoMouseMove},
+        {u.cmdDuplica, &TfrmBollettino::cmdDuplicaMouseMove},
+        {u.cmdAllega, &TfrmBollettino::cmdAllegaMouseMove},
+        {u.cmdImporta, &TfrmBollettino::cmdImportaMouseMove},
+        {u.cmdSalva, &TfrmBollettino::cmdSalvaMouseMove},
+        {u.cmdStampa, &TfrmBollettino::cmdStampaMouseMove},
+        {u.cmdTrova, &TfrmBollettino::cmdTrovaMouseMove},
+        {u.cmdDaSaldare, &TfrmBollettino::cmdDaSaldareMouseMove},
+        {u.cmdMargini, &TfrmBollettino::cmdMarginiMouseMove},
+        {u.cmdEsporta, &TfrmBollettino::cmdEsportaMouseMove},
+        {u.cmdGuida, &TfrmBollettino::cmdGuidaMouseMove},
+        {u.cmdEsci, &TfrmBollettino::cmdEsciMouseMove},
+        {u.cmdPrimo, &TfrmBollettino::cmdPrimoMouseMove},
+        {u.cmdIndietro, &TfrmBollettino::cmdIndietroMouseMove},
+        {u.cmdAvanti, &TfrmBollettino::cmdAvantiMouseMove},
+        {u.cmdUltimo, &TfrmBollettino::cmdUltimoMouseMove},
+        {u.btnCodFisc, &TfrmBollettino::btnCodFiscMouseMove},
+        {u.impCodTariffa, &TfrmBollettino::impCodTariffaMouseMove},
+        {u.chkSaldato, &TfrmBollettino::chkSaldatoMouseMove},
+        // The background: the window, the card and its printed pictures.
+        {this, &TfrmBollettino::FormMouseMove},
+        {u.panContainer, &TfrmBollettino::FormMouseMove},
+        {u.shpContainer, &TfrmBollettino::FormMouseMove},
+        {u.shpSezione01, &TfrmBollettino::FormMouseMove},
+        {u.shpSezione02, &TfrmBollettino::FormMouseMove},
+        {u.bkgSaldato, &TfrmBollettino::FormMouseMove},
+        {u.shpFrecce, &TfrmBollettino::FormMouseMove},
+        {u.panControlli, &TfrmBollettino::FormMouseMove},
+        {u.lblPosizione, &TfrmBollettino::FormMouseMove},
+        {u.imgDecoro, &TfrmBollettino::FormMouseMove},
+        {u.icoPoste01, &TfrmBollettino::FormMouseMove},
+        {u.icoPoste02, &TfrmBollettino::FormMouseMove},
+        {u.icoPoste03, &TfrmBollettino::FormMouseMove},
+        {u.icoPoste04, &TfrmBollettino::FormMouseMove},
+        {u.icoPoste05, &TfrmBollettino::FormMouseMove},
+        {u.icoPoste06, &TfrmBollettino::FormMouseMove},
+    };
+    for (const auto& [control, handler] : hints)
+        MouseMove::bind(control, [this, handler = handler] { (this->*handler)(); });
+
+    connect(u.cmdStampa, &ImageButton::clicked, this, &TfrmBollettino::cmdStampaClick);
+    connect(u.cmdTrova, &ImageButton::clicked, this, &TfrmBollettino::cmdTrovaClick);
+    connect(u.cmdEsporta, &ImageButton::clicked, this, &TfrmBollettino::cmdEsportaClick);
+    connect(u.cmdDaSaldare, &ImageButton::clicked, this, &TfrmBollettino::cmdDaSaldareClick);
+    connect(u.cmdMargini, &ImageButton::clicked, this, &TfrmBollettino::cmdMarginiClick);
+    connect(u.cmdImporta, &ImageButton::clicked, this, &TfrmBollettino::cmdImportaClick);
+    connect(u.impCodTariffa, &ImageButton::clicked, this, &TfrmBollettino::impCodTariffaClick);
+    connect(u.cmdAllega, &ImageButton::clicked, this, &TfrmBollettino::cmdAllegaClick);
+    connect(u.btnCodFisc, &QPushButton::clicked, this, &TfrmBollettino::btnCodFiscClick);
+    connect(u.cmdGuida, &ImageButton::clicked, this, &TfrmBollettino::cmdGuidaClick);
+    connect(u.imgGuida, &ImageButton::clicked, this, &TfrmBollettino::imgGuidaClick);
+    connect(u.cmdEsci, &ImageButton::clicked, this, &TfrmBollettino::cmdEsciClick);
+    connect(u.imgEsci, &ImageButton::clicked, this, &TfrmBollettino::imgEsciClick);
+}
+
+void TfrmBollettino::txtImportoKeyUp()
+{
+    const QString text = ui->txtImporto->text();
+    if (text.trimmed().isEmpty()) {
+        ui->txtImpLettere->clear();
+        return;
+    }
+    // Pasted text that is no amount leaves the words box empty.
+    const std::optional<Currency> amount = Currency::fromText(text);
+    ui->txtImpLettere->setText(amount ? NumeroToStringa(*amount) : QString());
+}
+
+void TfrmBollettino::txtCentsKeyUp()
+{
+    const QString text = ui->txtCents->text();
+    ui->txtCentLettere->setText(text.trimmed().isEmpty() ? QString() : text);
+}
+
+void TfrmBollettino::txtCentsExit()
+{
+    if (ui->txtCents->text().trimmed().isEmpty()) {
+        ui->txtCents->setText(QStringLiteral("00"));
+        ui->txtCentLettere->setText(QStringLiteral("00"));
+    }
+    if (ui->txtCents->text().size() == 1) {
+        ui->txtCents->setText(ui->txtCents->text().trimmed() + QLatin1Char('0'));
+        ui->txtCentLettere->setText(ui->txtCents->text());
+    }
+}
+
+void TfrmBollettino::twoDigitRule(KeyEdit* edit)
+{
+    if (edit->text().size() == 1) edit->setText(QLatin1Char('0') + edit->text().trimmed());
+}
+
+void TfrmBollettino::txtAnnoTariffaExit()
+{
+    twoDigitRule(ui->txtAnnoTariffa);
+}
+
+void TfrmBollettino::txtGGExit()
+{
+    twoDigitRule(ui->txtGG);
+}
+
+void TfrmBollettino::txtMMExit()
+{
+    twoDigitRule(ui->txtMM);
+}
+
+void TfrmBollettino::txtAAExit()
+{
+    twoDigitRule(ui->txtAA);
+}
+
+// Information line: each control's text is its status tip in the form.
+void TfrmBollettino::showHint(const QWidget* control)
+{
+    ui->panInfo->setText(control->statusTip());
+}
+
+// clang-format off
+void TfrmBollettino::cmdNuovoMouseMove() { showHint(ui->cmdNuovo); }
+void TfrmBollettino::cmdDuplicaMouseMove() { showHint(ui->cmdDuplica); }
+void TfrmBollettino::cmdAllegaMouseMove() { showHint(ui->cmdAllega); }
+void TfrmBollettino::cmdImportaMouseMove() { showHint(ui->cmdImporta); }
+void TfrmBollettino::cmdSalvaMouseMove() { showHint(ui->cmdSalva); }
+void TfrmBollettino::cmdStampaMouseMove() { showHint(ui->cmdStampa); }
+void TfrmBollettino::cmdTrovaMouseMove() { showHint(ui->cmdTrova); }
+void TfrmBollettino::cmdDaSaldareMouseMove() { showHint(ui->cmdDaSaldare); }
+void TfrmBollettino::cmdMarginiMouseMove() { showHint(ui->cmdMargini); }
+void TfrmBollettino::cmdEsportaMouseMove() { showHint(ui->cmdEsporta); }
+void TfrmBollettino::cmdGuidaMouseMove() { showHint(ui->cmdGuida); }
+void TfrmBollettino::cmdEsciMouseMove() { showHint(ui->cmdEsci); }
+void TfrmBollettino::cmdPrimoMouseMove() { showHint(ui->cmdPrimo); }
+void TfrmBollettino::cmdIndietroMouseMove() { showHint(ui->cmdIndietro); }
+void TfrmBollettino::cmdAvantiMouseMove() { showHint(ui->cmdAvanti); }
+void TfrmBollettino::cmdUltimoMouseMove() { showHint(ui->cmdUltimo); }
+void TfrmBollettino::btnCodFiscMouseMove() { showHint(ui->btnCodFisc); }
+void TfrmBollettino::impCodTariffaMouseMove() { showHint(ui->impCodTariffa); }
+void TfrmBollettino::chkSaldatoMouseMove() { showHint(ui->chkSaldato); }
+// clang-format on
+
+void TfrmBollettino::FormMouseMove()
+{
+    ui->panInfo->clear();
+}
+
+// Windows still to be built: their openers come with them.
+void TfrmBollettino::cmdStampaClick() {}
+void TfrmBollettino::cmdTrovaClick() {}
+void TfrmBollettino::cmdEsportaClick() {}
+void TfrmBollettino::cmdDaSaldareClick() {}
+void TfrmBollettino::cmdMarginiClick() {}
+void TfrmBollettino::cmdImportaClick() {}
+void TfrmBollettino::impCodTariffaClick() {}
+void TfrmBollettino::cmdAllegaClick() {}
+
+void TfrmBollettino::btnCodFiscClick()
+{
+    // All digits is a VAT number typed into the fiscal code box.
+    const QString code = ui->txtCodFisc->text().trimmed();
+    QDialog* check = nullptr;
+    QString input;
+    if (code.isEmpty() || !IsStrANumber(code)) {
+        check = new TfrmCodFisc(this);
+        input = QStringLiteral("txtCodFisc");
+    } else {
+        check = new TfrmPartitaIva(this);
+        input = QStringLiteral("txtPartitaIva");
+    }
+    if (auto* edit = check->findChild<QLineEdit*>(input)) edit->setText(code);
+    Modal::show(check);
+    delete check;
+}
+
+void TfrmBollettino::cmdGuidaClick()
+{
+    ShowGuide(this, GuideTopics::bollettino());
+}
+
+void TfrmBollettino::imgGuidaClick()
+{
+    cmdGuidaClick();
+}
+
+void TfrmBollettino::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmBollettino::imgEsciClick()
+{
+    close();
+}
