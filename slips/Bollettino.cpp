@@ -16,8 +16,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
-namespace
-{
+namespace {
 
 const QString kCaption = QStringLiteral(" Quorvida - Compilazione e stampa bollettini postali");
 
@@ -46,7 +45,8 @@ const QString kDuplicatePressSave =
 
 void subNuovoRecord()
 {
-    if (frmBollettino) frmBollettino->NewCard();
+    if (frmBollettino)
+        frmBollettino->NewCard();
 }
 
 TfrmBollettino::TfrmBollettino(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmBollettino)
@@ -84,7 +84,8 @@ void TfrmBollettino::FormCreate()
 void TfrmBollettino::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmBollettino::closeEvent(QCloseEvent* event)
@@ -105,7 +106,8 @@ void TfrmBollettino::FormShow()
 
 void TfrmBollettino::FormClose()
 {
-    if (frmAvvio) frmAvvio->showMaximized();
+    if (frmAvvio)
+        frmAvvio->showMaximized();
     hide();
 }
 
@@ -144,7 +146,8 @@ bool TfrmBollettino::withSlipArchive(const std::function<bool(RecordArchive&)>& 
 bool TfrmBollettino::loadCard(RecordArchive& archive, int number)
 {
     QByteArray bytes;
-    if (!archive.seek(number - 1) || !archive.read(bytes)) return false;
+    if (!archive.seek(number - 1) || !archive.read(bytes))
+        return false;
     TSchedaBollettino scheda;
     scheda.setBytes(bytes);
     LoadScheda(*ui, scheda, number);
@@ -195,8 +198,10 @@ void TfrmBollettino::cmdAvantiClick()
             ui->lblPosizione->clear();
             return true;
         }
-        if (n == 0) return loadCard(a, 1);
-        if (n >= c) return true;
+        if (n == 0)
+            return loadCard(a, 1);
+        if (n >= c)
+            return true;
         return loadCard(a, n + 1);
     });
     if (!ok)
@@ -210,7 +215,8 @@ void TfrmBollettino::cmdIndietroClick()
     const int n = shownCard();
     bool empty = false;
     const bool ok = withSlipArchive([&](RecordArchive& a) {
-        if (n == 1) return true;
+        if (n == 1)
+            return true;
         const int c = a.count();
         if (c == 0) {
             empty = true;
@@ -227,7 +233,8 @@ void TfrmBollettino::cmdIndietroClick()
 void TfrmBollettino::cmdSalvaClick()
 {
     // The amount is normalised first, and stays normalised when the save is refused.
-    if (ui->txtImporto->text().trimmed().isEmpty()) ui->txtImporto->setText(QStringLiteral("0"));
+    if (ui->txtImporto->text().trimmed().isEmpty())
+        ui->txtImporto->setText(QStringLiteral("0"));
     if (ui->txtCents->text().size() > 2) {
         ui->txtCents->setText(LeftStr(ui->txtCents->text(), 2));
         ui->txtCentLettere->setText(ui->txtCents->text());
@@ -259,7 +266,8 @@ void TfrmBollettino::cmdSalvaClick()
     StoreScheda(*ui, scheda);
     int written = 0;
     const bool ok = withSlipArchive([&](RecordArchive& a) {
-        if (!a.seek(n > 0 ? n - 1 : a.count()) || !a.write(scheda.bytes())) return false;
+        if (!a.seek(n > 0 ? n - 1 : a.count()) || !a.write(scheda.bytes()))
+            return false;
         written = a.position();
         return true;
     });

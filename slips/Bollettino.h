@@ -4,8 +4,7 @@
 
 #include <functional>
 
-namespace Ui
-{
+namespace Ui {
 class TfrmBollettino;
 }
 class KeyEdit;

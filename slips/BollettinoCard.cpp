@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 using S = TSchedaBollettino;
 
@@ -25,7 +24,8 @@ std::array<QWidget*, S::FieldCount> controls(const Ui::TfrmBollettino& ui)
 
 QString textOf(const QWidget* w)
 {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
     return static_cast<const QLabel*>(w)->text();
 }
 

@@ -2,8 +2,7 @@
 
 #include "slips/SchedaBollettino.h"
 
-namespace Ui
-{
+namespace Ui {
 class TfrmBollettino;
 }
 

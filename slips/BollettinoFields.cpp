@@ -15,8 +15,7 @@
 #include "platform/StrUtils.h"
 #include "slips/NumeroToStringa.h"
 
-namespace
-{
+namespace {
 
 enum class Keys { All, Digits };
 enum class OnRelease { Nothing, TrimUpper, Upper };
@@ -188,7 +187,8 @@ void TfrmBollettino::txtCentsExit()
 
 void TfrmBollettino::twoDigitRule(KeyEdit* edit)
 {
-    if (edit->text().size() == 1) edit->setText(QLatin1Char('0') + edit->text().trimmed());
+    if (edit->text().size() == 1)
+        edit->setText(QLatin1Char('0') + edit->text().trimmed());
 }
 
 void TfrmBollettino::txtAnnoTariffaExit()
@@ -267,7 +267,8 @@ void TfrmBollettino::btnCodFiscClick()
         check = new TfrmPartitaIva(this);
         input = QStringLiteral("txtPartitaIva");
     }
-    if (auto* edit = check->findChild<QLineEdit*>(input)) edit->setText(code);
+    if (auto* edit = check->findChild<QLineEdit*>(input))
+        edit->setText(code);
     Modal::show(check);
     delete check;
 }

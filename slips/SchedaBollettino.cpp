@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr std::array<FieldSpec, TSchedaBollettino::FieldCount> kLayout{{
     {"Importo", 0, 8},        {"Cents", 9, 2},
@@ -32,7 +31,8 @@ constexpr bool contiguous()
 {
     int next = 0;
     for (const FieldSpec& f : kLayout) {
-        if (f.offset != next) return false;
+        if (f.offset != next)
+            return false;
         next = f.offset + 1 + f.capacity;
     }
     return next == TSchedaBollettino::Size;

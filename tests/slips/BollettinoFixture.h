@@ -22,7 +22,8 @@ struct BollettinoFixture {
         frmBollettino->hide();
         frmBollettino->show();
         QApplication::setActiveWindow(frmBollettino);
-        if (!QTest::qWaitForWindowActive(frmBollettino)) qWarning("slip editor not active");
+        if (!QTest::qWaitForWindowActive(frmBollettino))
+            qWarning("slip editor not active");
     }
     ~BollettinoFixture() { frmBollettino->hide(); }
 
@@ -42,7 +43,8 @@ struct BollettinoFixture {
         for (int n = 1; n <= count; ++n) {
             TSchedaBollettino s;
             s.setText(TSchedaBollettino::Esecutore, QStringLiteral("CARD %1").arg(n));
-            if (fill) fill(s, n);
+            if (fill)
+                fill(s, n);
             f.write(s.bytes());
         }
     }

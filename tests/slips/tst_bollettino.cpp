@@ -3,8 +3,7 @@
 #include "app/Avvio.h"
 #include "slips/BollettinoCard.h"
 
-namespace
-{
+namespace {
 
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kYear =
@@ -226,8 +225,10 @@ void TestBollettino::navigation()
 
     BollettinoFixture f;
     f.openYear();
-    if (cards >= 0) f.writeCards(cards);
-    if (shown > 0) f.ui.lblPosizione->setText(QString::number(shown));
+    if (cards >= 0)
+        f.writeCards(cards);
+    if (shown > 0)
+        f.ui.lblPosizione->setText(QString::number(shown));
     f.ui.txtEsecutore->setText(QStringLiteral("UNSAVED"));
 
     f.click(frmBollettino->findChild<QWidget*>(button));
@@ -236,7 +237,8 @@ void TestBollettino::navigation()
     QCOMPARE(f.ui.txtEsecutore->text(),
              loaded ? QStringLiteral("CARD %1").arg(loaded) : QStringLiteral("UNSAVED"));
     QCOMPARE(f.dialogs.texts(), message ? QStringList{kEmpty} : QStringList{});
-    if (message) QCOMPARE(f.dialogs.last().kind, Dialogs::Kind::Information);
+    if (message)
+        QCOMPARE(f.dialogs.last().kind, Dialogs::Kind::Information);
     // A missing archive is left behind empty; an existing one is never changed.
     QCOMPARE(f.archiveSize(), qint64(qMax(cards, 0)) * TSchedaBollettino::Size);
 }
