@@ -61,4 +61,16 @@ struct BollettinoFixture {
     qint64 archiveSize() const { return QFileInfo(archive()).size(); }
 
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Types key by key, accented letters included (keyClicks takes ASCII only).
+    static void type(QWidget* w, const QString& text)
+    {
+        for (QChar ch : text) {
+            if (ch.unicode() < 128)
+                QTest::keyClick(w, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                    Qt::NoModifier);
+        }
+    }
 };

@@ -14,8 +14,7 @@ private slots:
     void intPowWrapsIn32Bits();
 };
 
-namespace
-{
+namespace {
 
 constexpr qint64 euro = Currency::Scale;
 

@@ -1,0 +1,369 @@
+#include "BollettinoFixture.h"
+
+#include "app/Guida.h"
+#include "checks/CodFisc.h"
+#include "checks/PartitaIva.h"
+#include "platform/HighlightFrame.h"
+#include "platform/Modal.h"
+
+// The slip editor's fields as the user types into them and leaves them.
+class TestBollettinoFields : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CreateApplicationWindows(); }
+    void cleanupTestCase() { DestroyApplicationWindows(); }
+
+    void digitFilter_data();
+    void digitFilter();
+    void returnChainAndHighlight();
+    void tabReachesCheckBoxes();
+    void upperCaseOnRelease_data();
+    void upperCaseOnRelease();
+    void rulesOnLeaving_data();
+    void rulesOnLeaving();
+    void amountInWords();
+    void informationLine();
+    void fiscalCodeCheck_data();
+    void fiscalCodeCheck();
+    void guide();
+
+private:
+    static KeyEdit* edit(const QString& name) { return frmBollettino->findChild<KeyEdit*>(name); }
+    static QWidget* widget(const QString& name) { return frmBollettino->findChild<QWidget*>(name); }
+};
+
+void TestBollettinoFields::digitFilter_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    const char* fields[] = {"txtAnno", "txtImporto", "txtCents", "txtAnnoTariffa",
+                            "txtGG",   "txtMM",      "txtAA"};
+    for (const char* f : fields)
+        QTest::newRow(f) << f << "a 1,.x-2"
+                         << "12";
+    QTest::newRow("txtImporto long") << "txtImporto"
+                                     << "1234567890"
+                                     << "12345678";
+    QTest::newRow("txtCodTariffa takes all") << "txtCodTariffa"
+                                             << "a1.b"
+                                             << "A1.B";
+}
+
+void TestBollettinoFields::digitFilter()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    BollettinoFixture f;
+    if (field != QLatin1String("txtAnno"))
+        f.openYear();
+    KeyEdit* e = edit(field);
+    e->clear();
+    e->setFocus();
+    BollettinoFixture::type(e, typed);
+    QCOMPARE(e->text(), expected);
+    // Editing keys pass the filter.
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QCOMPARE(e->text(), expected.left(expected.size() - 2));
+}
+
+void TestBollettinoFields::returnChainAndHighlight()
+{
+    BollettinoFixture f;
+    f.openYear();
+    const QStringList chain = {"txtCodTariffa", "txtAnnoTariffa", "txtCodFisc",      "txtEsecutore",
+                               "txtSesso",      "txtGG",          "txtMM",           "txtAA",
+                               "txtComuneNasc", "txtProvNasc",    "txtIndirizzoRes", "txtProvRes",
+                               "txtComuneRes",  "txtCapRes",      "txtDataScade",    "txtDataPaga",
+                               "txtCausale",    "txtNote",        "txtImporto",      "txtCents",
+                               "txtImpLettere"};
+    const QList<HighlightFrame*> frames = frmBollettino->findChildren<HighlightFrame*>();
+    QCOMPARE(frames.size(), 20);
+
+    edit("txtCodTariffa")->setFocus();
+    for (int i = 0; i < chain.size(); ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QCOMPARE(focused->objectName(), chain[i]);
+        // Exactly one frame shows: the one of the field holding the focus, if it has one.
+        QStringList visible;
+        for (HighlightFrame* frame : frames)
+            if (frame->isVisible())
+                visible << frame->objectName();
+        const QString own = QStringLiteral("eff") + chain[i].mid(3);
+        QCOMPARE(visible,
+                 chain[i] == QLatin1String("txtImpLettere") ? QStringList{} : QStringList{own});
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    // The read-only words box is the end of the first chain.
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtImpLettere);
+}
+
+void TestBollettinoFields::tabReachesCheckBoxes()
+{
+    BollettinoFixture f;
+    f.openYear();
+    f.ui.txtCapRes->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached,
+             (QStringList{"chkRilascio", "chkAnnuale", "chkIntegrazione", "txtDataScade"}));
+    f.ui.txtNote->setFocus();
+    QTest::keyClick(f.ui.txtNote, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.ui.chkSaldato);
+}
+
+void TestBollettinoFields::upperCaseOnRelease_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("accented letters stay") << "txtComuneRes"
+                                           << "città"
+                                           << "CITTà";
+    QTest::newRow("trailing blank vanishes") << "txtCodFisc"
+                                             << "rss "
+                                             << "RSS";
+    QTest::newRow("blank between words stays") << "txtEsecutore"
+                                               << "rossi mario "
+                                               << "ROSSI MARIO ";
+    QTest::newRow("province") << "txtProvNasc"
+                              << " rm"
+                              << "RM";
+    QTest::newRow("tariff code") << "txtCodTariffa"
+                                 << "8a 1"
+                                 << "8A1";
+    QTest::newRow("sex") << "txtSesso"
+                         << "f"
+                         << "F";
+    QTest::newRow("postcode") << "txtCapRes"
+                              << "65 1"
+                              << "651";
+    QTest::newRow("street") << "txtIndirizzoRes"
+                            << "via roma 1"
+                            << "VIA ROMA 1";
+    QTest::newRow("birthplace") << "txtComuneNasc"
+                                << "san giò"
+                                << "SAN GIò";
+    QTest::newRow("reason as typed") << "txtCausale"
+                                     << "rinnovo "
+                                     << "rinnovo ";
+    QTest::newRow("due date as typed") << "txtDataScade"
+                                       << "1/1/14"
+                                       << "1/1/14";
+}
+
+void TestBollettinoFields::upperCaseOnRelease()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    BollettinoFixture f;
+    f.openYear();
+    KeyEdit* e = edit(field);
+    e->setFocus();
+    BollettinoFixture::type(e, typed);
+    QCOMPARE(e->text(), expected);
+    // Typing goes on at the end after the text was replaced.
+    QCOMPARE(e->cursorPosition(), int(e->text().size()));
+}
+
+void TestBollettinoFields::rulesOnLeaving_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("centLettere"); // what the words box shows after leaving the cents
+    QTest::newRow("cents empty") << "txtCents"
+                                 << ""
+                                 << "00"
+                                 << "00";
+    QTest::newRow("cents tenths") << "txtCents"
+                                  << "5"
+                                  << "50"
+                                  << "50";
+    QTest::newRow("cents two digits") << "txtCents"
+                                      << "05"
+                                      << "05"
+                                      << "05";
+    QTest::newRow("day one digit") << "txtGG"
+                                   << "7"
+                                   << "07"
+                                   << "00";
+    QTest::newRow("day empty") << "txtGG"
+                               << ""
+                               << ""
+                               << "00";
+    QTest::newRow("day out of range") << "txtGG"
+                                      << "45"
+                                      << "45"
+                                      << "00";
+    QTest::newRow("month") << "txtMM"
+                           << "3"
+                           << "03"
+                           << "00";
+    QTest::newRow("year") << "txtAA"
+                          << "9"
+                          << "09"
+                          << "00";
+    QTest::newRow("tariff year") << "txtAnnoTariffa"
+                                 << "4"
+                                 << "04"
+                                 << "00";
+}
+
+void TestBollettinoFields::rulesOnLeaving()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QFETCH(QString, centLettere);
+    BollettinoFixture f;
+    f.openYear();
+    KeyEdit* e = edit(field);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    BollettinoFixture::type(e, typed);
+    if (field == QLatin1String("txtCents")) // mirrored while typed
+        QCOMPARE(f.ui.txtCentLettere->text(), typed);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(e->text(), left);
+    QCOMPARE(f.ui.txtCentLettere->text(), centLettere);
+    QVERIFY(!frmBollettino->findChild<HighlightFrame*>("eff" + field.mid(3))->isVisible());
+}
+
+void TestBollettinoFields::amountInWords()
+{
+    BollettinoFixture f;
+    f.openYear();
+    KeyEdit* e = f.ui.txtImporto;
+    QTest::keyClick(e, Qt::Key_1);
+    QCOMPARE(f.ui.txtImpLettere->text(), QStringLiteral("UNO"));
+    QTest::keyClick(e, Qt::Key_2);
+    QCOMPARE(f.ui.txtImpLettere->text(), QStringLiteral("DODICI"));
+    QTest::keyClick(e, Qt::Key_A); // filtered out: still twelve
+    QCOMPARE(f.ui.txtImpLettere->text(), QStringLiteral("DODICI"));
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QCOMPARE(f.ui.txtImpLettere->text(), QString());
+
+    // Pasted text that is no amount: the words box is emptied, nothing fails.
+    QTest::keyClick(e, Qt::Key_3);
+    e->setText(QStringLiteral("12a"));
+    QTest::keyClick(e, Qt::Key_Left);
+    QCOMPARE(f.ui.txtImpLettere->text(), QString());
+}
+
+void TestBollettinoFields::informationLine()
+{
+    BollettinoFixture f;
+    f.openYear();
+    const QString initial = QStringLiteral("Pronto per archiviare una nuova scheda...");
+    QCOMPARE(f.ui.panInfo->text(), initial);
+    auto moveOver = [](QWidget* w, QPoint at = QPoint(2, 2)) { QTest::mouseMove(w, at); };
+
+    const struct {
+        const char* control;
+        const char* text;
+    } hints[] = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
+                       "i dati correnti."},
+        {"cmdAllega", "Allega file alla scheda corrente."},
+        {"cmdImporta", "Importa i dati dall'archivio anagrafico degli Esecutori."},
+        {"cmdStampa", "Stampa il bollettino postale corrente."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdDaSaldare", "Visualizza l'elenco dei bollettini non saldati."},
+        {"cmdMargini", "Visualizza l'elenco dei bollettini scaduti e non ancora saldati."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"impCodTariffa", "Importa i dati dall'elenco dei codici delle voci di tariffa."},
+        {"chkSaldato", "Annota che il bollettino è stato saldato."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+    };
+    for (const auto& h : hints) {
+        moveOver(widget(QString::fromLatin1(h.control)));
+        QCOMPARE(f.ui.panInfo->text(), QString::fromUtf8(h.text));
+    }
+    // Edits and labels leave the text in place; the background clears it.
+    moveOver(f.ui.txtEsecutore);
+    moveOver(f.ui.lblScritta01);
+    QCOMPARE(f.ui.panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+    moveOver(f.ui.shpContainer, QPoint(4, f.ui.shpContainer->height() - 4));
+    QCOMPARE(f.ui.panInfo->text(), QString());
+
+    for (QWidget* background :
+         {static_cast<QWidget*>(f.ui.shpSezione01), static_cast<QWidget*>(f.ui.icoPoste03),
+          static_cast<QWidget*>(f.ui.panControlli), static_cast<QWidget*>(f.ui.lblPosizione)}) {
+        moveOver(f.ui.cmdNuovo);
+        QVERIFY(!f.ui.panInfo->text().isEmpty());
+        moveOver(background);
+        QCOMPARE(f.ui.panInfo->text(), QString());
+    }
+}
+
+void TestBollettinoFields::fiscalCodeCheck_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("vat");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("fiscal code") << "RSSMRA70A01H501S" << false;
+    QTest::newRow("eleven digits") << "01234567890" << true;
+    QTest::newRow("short digits") << "123" << true;
+    QTest::newRow("digits and a letter") << "0123456789A" << false;
+}
+
+void TestBollettinoFields::fiscalCodeCheck()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, vat);
+    BollettinoFixture f;
+    f.openYear();
+    f.ui.txtCodFisc->setText(code);
+    bool codFisc = false, partitaIva = false;
+    QPointer<QDialog> shown;
+    Modal::Handler handler([&](QDialog* w) {
+        shown = w;
+        codFisc = qobject_cast<TfrmCodFisc*>(w) != nullptr;
+        partitaIva = qobject_cast<TfrmPartitaIva*>(w) != nullptr;
+        QCOMPARE(w->parentWidget(), frmBollettino);
+    });
+    f.click(f.ui.btnCodFisc);
+    QCOMPARE(handler.calls(), 1);
+    QCOMPARE(partitaIva, vat);
+    QCOMPARE(codFisc, !vat);
+    QVERIFY(shown.isNull()); // freed once closed
+    QCOMPARE(f.ui.txtCodFisc->text(), code);
+}
+
+void TestBollettinoFields::guide()
+{
+    BollettinoFixture f;
+    int guides = 0;
+    Modal::Handler handler([&](QDialog* w) {
+        guides += qobject_cast<TfrmGuida*>(w) != nullptr;
+        QCOMPARE(w->parentWidget(), frmBollettino);
+    });
+    f.click(f.ui.imgGuida);
+    f.openYear();
+    f.click(f.ui.cmdGuida);
+    QCOMPARE(guides, 2);
+}
+
+QTEST_MAIN(TestBollettinoFields)
+#include "tst_bollettinofields.moc"
