@@ -23,6 +23,7 @@ private slots:
     void yearOpened();
     void closingReturnsToStartAndReopeningResets();
 
+    void editLimitsMatchTheRecord();
     void loadRule();
     void storeRule();
 
@@ -112,6 +113,26 @@ void TestBollettino::closingReturnsToStartAndReopeningResets()
     QVERIFY(!frmBollettino->isVisible());
     QVERIFY(frmAvvio->isVisible());
     frmAvvio->hide();
+}
+
+void TestBollettino::editLimitsMatchTheRecord()
+{
+    BollettinoFixture f;
+    QCOMPARE(f.ui.txtAnno->maxLength(), 4);
+    for (int field = TSchedaBollettino::Importo; field <= TSchedaBollettino::Note; ++field) {
+        const FieldSpec& spec = TSchedaBollettino::layout()[field];
+        auto* edit = frmBollettino->findChild<QLineEdit*>(QStringLiteral("txt") + spec.name);
+        if (field == TSchedaBollettino::Intero) {
+            QVERIFY(!edit);
+            continue;
+        }
+        QVERIFY2(edit, spec.name);
+        const bool words =
+            field == TSchedaBollettino::ImpLettere || field == TSchedaBollettino::CentLettere;
+        QVERIFY2(edit->isReadOnly() == words, spec.name);
+        if (!words)
+            QVERIFY2(edit->maxLength() == spec.capacity, spec.name);
+    }
 }
 
 void TestBollettino::loadRule()
