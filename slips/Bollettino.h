@@ -9,7 +9,6 @@ class TfrmBollettino;
 }
 class KeyEdit;
 class RecordArchive;
-class TSchedaBollettino;
 
 // The slip editor: a year panel, then one slip card of that year's archive at a time.
 class TfrmBollettino : public QWidget
