@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One text box of a report page, placed in millimetres from the page's left and top margins.
+struct ReportBox {
+    QString name;
+    QRectF rect; // left, top, width, height in mm
+    QString fontFamily = QStringLiteral("Verdana");
+    qreal fontSize = 9; // points
+    bool bold = false;
+    // Along the text: AlignLeft, AlignRight or AlignHCenter; across it: AlignTop, AlignVCenter or
+    // AlignBottom.
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    // 0, or 90: turned a quarter counter-clockwise, so the text reads from the bottom of the page
+    // towards the top and its "left" end is the box's lower edge.
+    int rotation = 0;
+    QColor color = Qt::black;
+    QColor fill = Qt::transparent;
+    QString text;
+};
+
+// A one-page report: a page size and orientation, page margins and named text boxes. Templates are
+// JSON files (":/templates/<name>.json"); the program fills boxes by name and renders the page
+// with ReportRender.
+class ReportPage
+{
+public:
+    // Loads a template; on failure returns nothing and says why in error.
+    static std::optional<ReportPage> load(const QString& fileName, QString* error = nullptr);
+    static std::optional<ReportPage> fromJson(const QByteArray& json, QString* error = nullptr);
+
+    QString name;
+    QSizeF paperSize; // mm, portrait: width <= height as the paper is named
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins; // mm
+    QList<ReportBox> boxes;
+
+    ReportBox* box(const QString& boxName);
+    const ReportBox* box(const QString& boxName) const;
+
+    // Fill a box; false when the page has no box of that name.
+    bool setText(const QString& boxName, const QString& text);
+    bool setLines(const QString& boxName, const QStringList& lines);
+    bool setHeight(const QString& boxName, qreal mm);
+
+    // The paper as a page layout without device margins: boxes are placed from the paper's corner.
+    QPageLayout pageLayout() const;
+};

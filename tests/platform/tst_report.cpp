@@ -1,0 +1,170 @@
+#include <QtTest>
+
+#include "PdfWords.h"
+#include "TestSupport.h"
+#include "platform/ReportPage.h"
+#include "platform/ReportRender.h"
+
+// Report pages: templates load with every property, and rendering puts each text where its box is.
+class TestReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadsTemplate();
+    void rejectsBrokenTemplates_data();
+    void rejectsBrokenTemplates();
+    void fillsByName();
+    void rendersAtBoxPositions();
+    void pdfExportReportsFailure();
+};
+
+namespace
+{
+
+const QByteArray Sample = R"({
+  "name": "prova",
+  "page": {"width": 210, "height": 297, "orientation": "portrait", "margins": [10, 20, 0, 0]},
+  "defaults": {"font": "Verdana", "size": 9, "rotation": 90, "valign": "center"},
+  "boxes": [
+    {"name": "up", "left": 20, "top": 100, "width": 6, "height": 60, "align": "left", "text": "SU"},
+    {"name": "end", "left": 40, "top": 100, "width": 6, "height": 60, "align": "right",
+     "text": "FINE"},
+    {"name": "flat", "left": 60, "top": 30, "width": 80, "height": 8, "rotation": 0,
+     "font": "Arial", "size": 12, "bold": true, "align": "center", "valign": "top",
+     "color": "#ffffff", "fill": "#cc6600", "wordWrap": true, "text": "TITOLO"}
+  ]
+})";
+
+ReportPage sample()
+{
+    QString error;
+    auto page = ReportPage::fromJson(Sample, &error);
+    if (!page) qFatal("sample template: %s", qPrintable(error));
+    return *page;
+}
+
+} // namespace
+
+void TestReport::loadsTemplate()
+{
+    const ReportPage page = sample();
+    QCOMPARE(page.name, "prova");
+    QCOMPARE(page.paperSize, QSizeF(210, 297));
+    QCOMPARE(page.margins, QMarginsF(10, 20, 0, 0));
+    QCOMPARE(page.boxes.size(), 3);
+
+    const ReportBox* up = page.box("up");
+    QVERIFY(up);
+    QCOMPARE(up->rect, QRectF(20, 100, 6, 60));
+    QCOMPARE(up->fontFamily, "Verdana");
+    QCOMPARE(up->rotation, 90);
+    QCOMPARE(up->alignment, Qt::AlignLeft | Qt::AlignVCenter);
+    QVERIFY(!up->bold && !up->wordWrap);
+
+    const ReportBox* flat = page.box("flat");
+    QCOMPARE(flat->rotation, 0);
+    QCOMPARE(flat->fontFamily, "Arial");
+    QCOMPARE(flat->fontSize, 12.0);
+    QVERIFY(flat->bold && flat->wordWrap);
+    QCOMPARE(flat->alignment, Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(flat->color, QColor(Qt::white));
+    QCOMPARE(flat->fill, QColor(0xcc, 0x66, 0x00));
+    QCOMPARE(page.box("end")->alignment, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TestReport::rejectsBrokenTemplates_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    const QByteArray page = R"("page": {"width": 100, "height": 100})";
+    QTest::newRow("not json") << QByteArray("{");
+    QTest::newRow("no page size") << QByteArray(R"({"boxes": []})");
+    QTest::newRow("box without position")
+        << R"({)" + page + R"(, "boxes": [{"name": "a", "left": 1, "top": 1, "width": 1}]})";
+    QTest::newRow("unknown alignment")
+        << R"({)" + page +
+               R"(, "boxes": [{"name": "a", "left": 1, "top": 1, "width": 1, "height": 1,
+                  "align": "middle"}]})";
+    QTest::newRow("rotation other than 0 or 90")
+        << R"({)" + page +
+               R"(, "boxes": [{"name": "a", "left": 1, "top": 1, "width": 1, "height": 1,
+                  "rotation": 45}]})";
+    QTest::newRow("same name twice")
+        << R"({)" + page +
+               R"(, "boxes": [{"name": "a", "left": 1, "top": 1, "width": 1, "height": 1},
+                              {"name": "a", "left": 2, "top": 1, "width": 1, "height": 1}]})";
+}
+
+void TestReport::rejectsBrokenTemplates()
+{
+    QFETCH(QByteArray, json);
+    QString error;
+    QVERIFY(!ReportPage::fromJson(json, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestReport::fillsByName()
+{
+    ReportPage page = sample();
+    QVERIFY(page.setText("up", "ALTO"));
+    QCOMPARE(page.box("up")->text, "ALTO");
+    QVERIFY(page.setLines("flat", {"uno", "due"}));
+    QCOMPARE(page.box("flat")->text, "uno\ndue");
+    QVERIFY(page.setHeight("flat", 27));
+    QCOMPARE(page.box("flat")->rect.height(), 27.0);
+    QVERIFY(!page.setText("nessuno", "x"));
+    QVERIFY(!page.box("nessuno"));
+}
+
+void TestReport::rendersAtBoxPositions()
+{
+    TestEnvironment env;
+    const QString pdf = env.file("prova.pdf");
+    QString error;
+    QVERIFY2(ReportRender::exportPdf(sample(), pdf, {"Prova", "Quorvida"}, &error),
+             qPrintable(error));
+
+    const QSizeF size = pdfPageSize(pdf);
+    QVERIFY(qAbs(size.width() - 210) < 0.2 && qAbs(size.height() - 297) < 0.2);
+
+    QHash<QString, QRectF> at;
+    for (const PdfWord& w : pdfWords(pdf))
+        at.insert(w.text, w.mm);
+    QCOMPARE(at.size(), 3);
+
+    // Boxes shifted by the margins: "up" at (30, 120)-(36, 180), "end" at (50, 120)-(56, 180).
+    const QRectF up = at.value("SU"), end = at.value("FINE"), flat = at.value("TITOLO");
+    const qreal tol = 0.5;
+    // Rotated text stands upright in the box: taller than wide, inside it.
+    QVERIFY(up.height() > up.width());
+    QVERIFY(up.left() >= 30 - tol && up.right() <= 36 + tol);
+    // Left alignment starts at the lower end, right alignment ends at the upper end.
+    QVERIFY2(qAbs(up.bottom() - 180) <= tol, qPrintable(QString::number(up.bottom())));
+    QVERIFY2(qAbs(end.top() - 120) <= tol, qPrintable(QString::number(end.top())));
+    QVERIFY(end.left() >= 50 - tol && end.right() <= 56 + tol);
+    // An upright box, centred along its width at (70, 50)-(150, 58).
+    QVERIFY(flat.width() > flat.height());
+    QVERIFY(qAbs((flat.left() + flat.right()) / 2 - 110) <= tol);
+    QVERIFY(flat.top() >= 50 - tol && flat.bottom() <= 58 + tol);
+}
+
+void TestReport::pdfExportReportsFailure()
+{
+    TestEnvironment env;
+    const QString pdf = env.file("prova.pdf");
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+    }
+    QString error;
+    QVERIFY(!ReportRender::exportPdf(sample(), env.file("manca/prova.pdf"), {}, &error));
+    QVERIFY(!error.isEmpty());
+    // An existing file is replaced.
+    QVERIFY(ReportRender::exportPdf(sample(), pdf, {}, &error));
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("%PDF"));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
