@@ -5,19 +5,20 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace
-{
+namespace {
 
 bool sameName(const QString& a, const QString& b)
 {
     // Only A-Z and a-z fold, as everywhere else in the program.
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
         const auto fold = [](char16_t c) {
             return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
         };
-        if (fold(x) != fold(y)) return false;
+        if (fold(x) != fold(y))
+            return false;
     }
     return true;
 }
@@ -44,7 +45,8 @@ QString decode(const QByteArray& bytes)
 IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
 {
     QFile file(fileName);
-    if (!file.exists()) return;
+    if (!file.exists())
+        return;
     if (!file.open(QIODevice::ReadOnly)) {
         m_unreadable = true;
         m_error = file.errorString();
@@ -72,7 +74,8 @@ void IniFile::parse(const QString& text)
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u';')) continue;
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             const QString name = line.mid(1, line.size() - 2).trimmed();
             current = nullptr;
@@ -86,7 +89,8 @@ void IniFile::parse(const QString& text)
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (!current || eq < 0) continue;
+        if (!current || eq < 0)
+            continue;
         current->entries.append(Entry{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
     }
 }
@@ -94,9 +98,11 @@ void IniFile::parse(const QString& text)
 const IniFile::Entry* IniFile::findEntry(const QString& section, const QString& key) const
 {
     for (const Section& s : m_sections) {
-        if (!sameName(s.name, section)) continue;
+        if (!sameName(s.name, section))
+            continue;
         for (const Entry& e : s.entries)
-            if (sameName(e.key, key)) return &e;
+            if (sameName(e.key, key))
+                return &e;
     }
     return nullptr;
 }
@@ -119,7 +125,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     Section* target = nullptr;
     for (Section& s : m_sections)
-        if (sameName(s.name, section)) target = &s;
+        if (sameName(s.name, section))
+            target = &s;
     if (!target) {
         m_sections.append(Section{section, {}});
         target = &m_sections.last();
@@ -158,7 +165,8 @@ bool IniFile::write(QIODevice& device) const
 
 bool IniFile::release()
 {
-    if (m_unreadable) return false; // never replace a file whose content we could not see
+    if (m_unreadable)
+        return false; // never replace a file whose content we could not see
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = file.errorString();

@@ -4,17 +4,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 PrintDialog::Handler* gHandler = nullptr;
 }
 
-namespace PrintDialog
-{
+namespace PrintDialog {
 
 bool exec(QPrinter& printer, QWidget* parent)
 {
-    if (gHandler) return gHandler->run(printer);
+    if (gHandler)
+        return gHandler->run(printer);
     QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }

@@ -9,8 +9,7 @@ class QWidget;
 
 // The system print dialog, the one place that shows it. Tests install a handler that answers in
 // its place: "print to this PDF file" or "cancel".
-namespace PrintDialog
-{
+namespace PrintDialog {
 
 // Lets the user choose the printer; true when the user chose to print.
 bool exec(QPrinter& printer, QWidget* parent = nullptr);

@@ -7,42 +7,50 @@
 #include <QPageSize>
 #include <QSet>
 
-namespace
-{
+namespace {
 
 // One box property: the box's own value, else the template's default, else the built-in one.
 QJsonValue property(const QJsonObject& box, const QJsonObject& defaults, const QString& key)
 {
-    if (box.contains(key)) return box.value(key);
+    if (box.contains(key))
+        return box.value(key);
     return defaults.value(key);
 }
 
 std::optional<Qt::Alignment> alongText(const QString& text)
 {
-    if (text == u"left") return Qt::AlignLeft;
-    if (text == u"right") return Qt::AlignRight;
-    if (text == u"center") return Qt::AlignHCenter;
+    if (text == u"left")
+        return Qt::AlignLeft;
+    if (text == u"right")
+        return Qt::AlignRight;
+    if (text == u"center")
+        return Qt::AlignHCenter;
     return std::nullopt;
 }
 
 std::optional<Qt::Alignment> acrossText(const QString& text)
 {
-    if (text == u"top") return Qt::AlignTop;
-    if (text == u"bottom") return Qt::AlignBottom;
-    if (text == u"center") return Qt::AlignVCenter;
+    if (text == u"top")
+        return Qt::AlignTop;
+    if (text == u"bottom")
+        return Qt::AlignBottom;
+    if (text == u"center")
+        return Qt::AlignVCenter;
     return std::nullopt;
 }
 
 bool fail(QString* error, const QString& why)
 {
-    if (error) *error = why;
+    if (error)
+        *error = why;
     return false;
 }
 
 bool readBox(const QJsonObject& o, const QJsonObject& defaults, ReportBox& box, QString* error)
 {
     box.name = o.value(QStringLiteral("name")).toString();
-    if (box.name.isEmpty()) return fail(error, QStringLiteral("box without a name"));
+    if (box.name.isEmpty())
+        return fail(error, QStringLiteral("box without a name"));
     const QString where = QStringLiteral("box %1: ").arg(box.name);
     for (const char* key : {"left", "top", "width", "height"})
         if (!o.value(QLatin1String(key)).isDouble())
@@ -62,12 +70,14 @@ bool readBox(const QJsonObject& o, const QJsonObject& defaults, ReportBox& box, 
 
     const auto along = alongText(get("align").toString(QStringLiteral("left")));
     const auto across = acrossText(get("valign").toString(QStringLiteral("top")));
-    if (!along || !across) return fail(error, where + QStringLiteral("unknown alignment"));
+    if (!along || !across)
+        return fail(error, where + QStringLiteral("unknown alignment"));
     box.alignment = *along | *across;
 
     for (auto [key, colour] : {std::pair{"color", &box.color}, std::pair{"fill", &box.fill}}) {
         const QJsonValue v = get(key);
-        if (v.isUndefined()) continue;
+        if (v.isUndefined())
+            continue;
         const QColor c = QColor::fromString(v.toString());
         if (!c.isValid())
             return fail(error, where + QStringLiteral("bad colour %1").arg(v.toString()));
@@ -120,7 +130,8 @@ std::optional<ReportPage> ReportPage::fromJson(const QByteArray& json, QString* 
     QSet<QString> names;
     for (const QJsonValue& v : root.value(QStringLiteral("boxes")).toArray()) {
         ReportBox box;
-        if (!readBox(v.toObject(), defaults, box, error)) return std::nullopt;
+        if (!readBox(v.toObject(), defaults, box, error))
+            return std::nullopt;
         if (names.contains(box.name)) {
             fail(error, QStringLiteral("box %1 appears twice").arg(box.name));
             return std::nullopt;
@@ -134,7 +145,8 @@ std::optional<ReportPage> ReportPage::fromJson(const QByteArray& json, QString* 
 ReportBox* ReportPage::box(const QString& boxName)
 {
     for (ReportBox& b : boxes)
-        if (b.name == boxName) return &b;
+        if (b.name == boxName)
+            return &b;
     return nullptr;
 }
 
@@ -146,7 +158,8 @@ const ReportBox* ReportPage::box(const QString& boxName) const
 bool ReportPage::setText(const QString& boxName, const QString& text)
 {
     ReportBox* b = box(boxName);
-    if (b) b->text = text;
+    if (b)
+        b->text = text;
     return b;
 }
 
@@ -158,7 +171,8 @@ bool ReportPage::setLines(const QString& boxName, const QStringList& lines)
 bool ReportPage::setHeight(const QString& boxName, qreal mm)
 {
     ReportBox* b = box(boxName);
-    if (b) b->rect.setHeight(mm);
+    if (b)
+        b->rect.setHeight(mm);
     return b;
 }
 

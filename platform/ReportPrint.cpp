@@ -9,8 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-namespace
-{
+namespace {
 
 const char* const PrintFailed = "Attenzione: la stampa non è stata eseguita.";
 const char* const CheckPrinter = "Controllare che la stampante sia accesa e collegata e riprovare.";
@@ -25,14 +24,14 @@ void prepare(QPrinter& printer, const ReportPage& page)
 
 } // namespace
 
-namespace ReportPrint
-{
+namespace ReportPrint {
 
 Outcome print(const ReportPage& page, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, page);
-    if (!PrintDialog::exec(printer, parent)) return Outcome::Cancelled;
+    if (!PrintDialog::exec(printer, parent))
+        return Outcome::Cancelled;
     // The dialog may have switched the output (PDF, another printer): the paper stays the form's.
     prepare(printer, page);
     if (!ReportRender::render(page, printer)) {

@@ -4,8 +4,7 @@ class QWidget;
 class ReportPage;
 
 // Printing and previewing report pages on the desktop.
-namespace ReportPrint
-{
+namespace ReportPrint {
 
 enum class Outcome { Printed, Cancelled, Failed };
 

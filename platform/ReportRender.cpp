@@ -8,8 +8,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-namespace ReportRender
-{
+namespace ReportRender {
 
 void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device)
 {
@@ -27,7 +26,8 @@ void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device)
         const QRectF r(px(box.rect.left()), px(box.rect.top()), px(box.rect.width()),
                        px(box.rect.height()));
         painter.save();
-        if (box.fill.alpha() > 0) painter.fillRect(r, box.fill);
+        if (box.fill.alpha() > 0)
+            painter.fillRect(r, box.fill);
         QRectF textRect = r;
         if (box.rotation == 90) {
             painter.translate(r.bottomLeft());
@@ -54,7 +54,8 @@ bool render(const ReportPage& page, QPagedPaintDevice& device)
 {
     device.setPageLayout(page.pageLayout());
     QPainter painter;
-    if (!painter.begin(&device)) return false;
+    if (!painter.begin(&device))
+        return false;
     paint(page, painter, device);
     return painter.end();
 }
@@ -63,7 +64,8 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
+        if (error)
+            *error = file.errorString();
         return false;
     }
     bool ok = false;
@@ -75,11 +77,13 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
     }
     if (!ok) {
         file.cancelWriting();
-        if (error) *error = QStringLiteral("PDF");
+        if (error)
+            *error = QStringLiteral("PDF");
         return false;
     }
     if (!file.commit()) {
-        if (error) *error = file.errorString();
+        if (error)
+            *error = file.errorString();
         return false;
     }
     return true;

@@ -7,8 +7,7 @@ class QPainter;
 class ReportPage;
 
 // Paints report pages: on a printer, in a print preview, or into a PDF file.
-namespace ReportRender
-{
+namespace ReportRender {
 
 // Paints the page with a painter already active on a device whose page layout is the report's.
 // The boxes are shifted by the page margins; the painter's origin may be the paper corner or the

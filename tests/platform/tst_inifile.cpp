@@ -14,8 +14,7 @@ private slots:
     void integers();
 };
 
-namespace
-{
+namespace {
 const QByteArray Bom("\xEF\xBB\xBF");
 const QByteArray Missing; // null: no file before
 
@@ -79,7 +78,8 @@ void TestIniFile::roundTrip()
 
     TestEnvironment env;
     QString path = env.file(QStringLiteral("Quorvida.ini"));
-    if (where == InMissingFolder) path = env.file(QStringLiteral("nessuna/Quorvida.ini"));
+    if (where == InMissingFolder)
+        path = env.file(QStringLiteral("nessuna/Quorvida.ini"));
     if (where == NameTakenByFolder)
         QVERIFY(QDir(env.folder()).mkdir(QStringLiteral("Quorvida.ini")));
     if (!before.isNull()) {
@@ -98,7 +98,8 @@ void TestIniFile::roundTrip()
         ini.writeString(sk[0], sk[1], w.section(u'=', 1));
     }
     QCOMPARE(ini.release(), released);
-    if (!released) QVERIFY(!ini.errorString().isEmpty());
+    if (!released)
+        QVERIFY(!ini.errorString().isEmpty());
 
     QFile f(path);
     if (after.isNull()) {

@@ -18,8 +18,7 @@ private slots:
     void pdfExportReportsFailure();
 };
 
-namespace
-{
+namespace {
 
 const QByteArray Sample = R"({
   "name": "prova",
@@ -39,7 +38,8 @@ ReportPage sample()
 {
     QString error;
     auto page = ReportPage::fromJson(Sample, &error);
-    if (!page) qFatal("sample template: %s", qPrintable(error));
+    if (!page)
+        qFatal("sample template: %s", qPrintable(error));
     return *page;
 }
 
