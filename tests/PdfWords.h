@@ -52,3 +52,14 @@ inline QSizeF pdfPageSize(const QString& pdf)
     const qreal mmPerPt = 25.4 / 72.0;
     return QSizeF(m.captured(1).toDouble() * mmPerPt, m.captured(2).toDouble() * mmPerPt);
 }
+
+// The box of the word lying within a region (give or take the tolerance), or a null box.
+inline QRectF findWord(const QList<PdfWord>& words, const QString& text, const QRectF& region,
+                       qreal tolerance = 0.5)
+{
+    const QRectF area = region.adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    for (const PdfWord& w : words)
+        if (w.text == text && area.contains(w.mm))
+            return w.mm;
+    return QRectF();
+}

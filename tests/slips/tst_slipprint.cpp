@@ -284,11 +284,7 @@ void TestSlipPrint::printedPositions()
     for (const QPointF shift : {QPointF(0, 0), QPointF(-2, 3)}) {
         const QList<PdfWord> words = pdfWords(shift.isNull() ? plain : shifted);
         const auto find = [&](const QString& text, const QRectF& box) {
-            const QRectF at = box.translated(shift).adjusted(-0.5, -0.5, 0.5, 0.5);
-            for (const PdfWord& w : words)
-                if (w.text == text && at.contains(w.mm))
-                    return w.mm;
-            return QRectF();
+            return findWord(words, text, box.translated(shift));
         };
         // Receipt amount, right-aligned: its end at the upper end of the box.
         const QRectF amountA = find("150", QRectF(119, 261, 6, 32));

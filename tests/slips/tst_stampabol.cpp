@@ -1,0 +1,304 @@
+#include <QtTest>
+
+#include "PdfWords.h"
+#include "TestSupport.h"
+#include "app/Windows.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/PrintDialog.h"
+#include "slips/Bollettino.h"
+#include "slips/StampaBol.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The slip print window driven as the user does: margins from the settings file, minus, plus,
+// Applica and Stampa, with the printout read back from PDF.
+class TestStampaBol : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void firstOpeningCreatesSettings();
+    void storedMarginsShowTrimmed();
+    void minusBelowZeroAndApplica();
+    void plusShiftsThePrintUntilClosed();
+    void printsOnlyTheSlipFields();
+    void cancelledPrintCloses();
+    void marginThatIsNotANumber();
+    void settingsThatCannotBeWritten();
+
+private:
+    QString settings() const { return m_env->file("Quorvida.ini"); }
+    void writeSettings(const QByteArray& bytes);
+    QByteArray readSettings() const;
+    // Opens the print window from the slip editor, lets act() work on it and returns its result.
+    int open(const std::function<void(TfrmStampaBol*)>& act);
+
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+namespace {
+
+void click(QWidget* window, const char* button)
+{
+    auto* b = window->findChild<QPushButton*>(button);
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString box(QWidget* window, const char* name)
+{
+    return window->findChild<QLineEdit*>(name)->text();
+}
+
+// The slip editor's controls, by name.
+void setField(const char* name, const QString& text)
+{
+    auto* edit = frmBollettino->findChild<QLineEdit*>(name);
+    if (!edit) {
+        edit = new QLineEdit(frmBollettino);
+        edit->setObjectName(name);
+    }
+    edit->setText(text);
+}
+
+void setTicked(const char* name, bool on)
+{
+    auto* check = frmBollettino->findChild<QCheckBox*>(name);
+    if (!check) {
+        check = new QCheckBox(frmBollettino);
+        check->setObjectName(name);
+    }
+    check->setChecked(on);
+}
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+} // namespace
+
+void TestStampaBol::initTestCase()
+{
+    frmBollettino = new TfrmBollettino();
+}
+
+void TestStampaBol::cleanupTestCase()
+{
+    delete frmBollettino;
+    frmBollettino = nullptr;
+}
+
+void TestStampaBol::init()
+{
+    m_env.reset(); // the old folder goes before the new one is set
+    m_env = std::make_unique<TestEnvironment>();
+    for (const char* name :
+         {"txtImporto",   "txtCents",      "txtImpLettere", "txtCodTariffa",   "txtAnnoTariffa",
+          "txtCodFisc",   "txtEsecutore",  "txtSesso",      "txtGG",           "txtMM",
+          "txtAA",        "txtComuneNasc", "txtProvNasc",   "txtIndirizzoRes", "txtProvRes",
+          "txtComuneRes", "txtCapRes",     "txtDataScade",  "txtDataPaga",     "txtCausale",
+          "txtNote"})
+        setField(name, QString());
+    for (const char* name : {"chkSaldato", "chkRilascio", "chkAnnuale", "chkIntegrazione"})
+        setTicked(name, false);
+}
+
+void TestStampaBol::writeSettings(const QByteArray& bytes)
+{
+    QFile f(settings());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray TestStampaBol::readSettings() const
+{
+    QFile f(settings());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int TestStampaBol::open(const std::function<void(TfrmStampaBol*)>& act)
+{
+    Modal::Handler handler([&](QDialog* window) { act(qobject_cast<TfrmStampaBol*>(window)); });
+    auto* window = new TfrmStampaBol(frmBollettino);
+    const int result = Modal::show(window);
+    delete window;
+    return result;
+}
+
+void TestStampaBol::firstOpeningCreatesSettings()
+{
+    Dialogs::Recorder dialogs;
+    open([](TfrmStampaBol* w) {
+        QCOMPARE(w->windowTitle(), " Stampa bollettino postale");
+        QCOMPARE(box(w, "txtTop"), "0");
+        QCOMPARE(box(w, "txtLeft"), "0");
+        click(w, "btnAnnulla");
+        QVERIFY(!w->isVisible());
+    });
+    QVERIFY(QFile::exists(settings()));
+    QCOMPARE(readSettings(), Bom);
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestStampaBol::storedMarginsShowTrimmed()
+{
+    writeSettings("; margini\n[Margini Stampa]\nSuperiore =  4 \nSinistro=\n[Altro]\nx=1\n");
+    open([](TfrmStampaBol* w) {
+        QCOMPARE(box(w, "txtTop"), "4");
+        QCOMPARE(box(w, "txtLeft"), "0");
+    });
+    // Every opening rewrites the file in normal form.
+    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=4\nSinistro=\n\n[Altro]\nx=1\n\n");
+}
+
+void TestStampaBol::minusBelowZeroAndApplica()
+{
+    writeSettings("[Margini Stampa]\nSuperiore=5\n");
+    open([](TfrmStampaBol* w) {
+        click(w, "btnLeftMinus");
+        QCOMPARE(box(w, "txtLeft"), "-1");
+        click(w, "btnLeftMinus");
+        click(w, "btnLeftPlus");
+        QCOMPARE(box(w, "txtLeft"), "-1");
+        click(w, "btnTopMinus"); // not applied: the stored top margin stays 5
+        click(w, "btnApplicaLeft");
+        QVERIFY(w->isVisible());
+    });
+    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=5\nSinistro=-1\n\n");
+    open([](TfrmStampaBol* w) {
+        QCOMPARE(box(w, "txtTop"), "5");
+        QCOMPARE(box(w, "txtLeft"), "-1");
+    });
+}
+
+void TestStampaBol::plusShiftsThePrintUntilClosed()
+{
+    setField("txtImporto", "150");
+    setField("txtEsecutore", "ROSSI");
+    writeSettings("[Margini Stampa]\nSuperiore=2\nSinistro=1\n");
+
+    const auto printed = [&](const QString& pdf, int plus, QList<PdfWord>& words) {
+        PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
+        const int result = open([plus](TfrmStampaBol* w) {
+            for (int i = 0; i < plus; ++i)
+                click(w, "btnTopPlus");
+            click(w, "btnStampa");
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(dialog.calls(), 1);
+        QCOMPARE(result, int(QDialog::Accepted));
+        words = pdfWords(pdf);
+    };
+    QList<PdfWord> stored, lower;
+    printed(m_env->file("stored.pdf"), 0, stored);
+    printed(m_env->file("lower.pdf"), 3, lower);
+    QVERIFY(!QTest::currentTestFailed());
+
+    // Receipt A's amount box (left 119, top 261, 6 x 32 mm), right-aligned so the text ends at
+    // its upper end, shifted by the stored margins; then 3 mm lower.
+    const QRectF amount(119, 261, 6, 32);
+    const QRectF before = findWord(stored, "150", amount.translated(1, 2));
+    const QRectF after = findWord(lower, "150", amount.translated(1, 5));
+    QVERIFY(!before.isNull() && !after.isNull());
+    QVERIFY(qAbs(before.top() - 263) <= 0.5);
+    QVERIFY(qAbs(after.top() - before.top() - 3) <= 0.05);
+    QVERIFY(qAbs(after.left() - before.left()) <= 0.05);
+
+    // Plus without Applica is forgotten when the window closes.
+    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=2\nSinistro=1\n\n");
+    open([](TfrmStampaBol* w) { QCOMPARE(box(w, "txtTop"), "2"); });
+}
+
+void TestStampaBol::printsOnlyTheSlipFields()
+{
+    setField("txtImporto", "150");
+    setField("txtCents", "00");
+    setField("txtImpLettere", "CENTOCINQUANTA");
+    setField("txtEsecutore", "BIANCHI");
+    setField("txtCodFisc", "BNCLRA80A41H199X");
+    setField("txtDataScade", "31/12/2014");
+    setField("txtDataPaga", "PAGATO20141201");
+    setField("txtCausale", "CAUSALEPROVA");
+    setField("txtNote", "NOTAPROVA");
+    setTicked("chkSaldato", true);
+    setTicked("chkAnnuale", true);
+
+    const QString pdf = m_env->file("slip.pdf");
+    PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
+    open([](TfrmStampaBol* w) { click(w, "btnStampa"); });
+
+    QStringList words;
+    for (const PdfWord& w : pdfWords(pdf))
+        words << w.text;
+    QCOMPARE(words.count("150"), 2);
+    QCOMPARE(words.count("CENTOCINQUANTA/00"), 3);
+    QCOMPARE(words.count("BNCLRA80A41H199X"), 2);
+    QCOMPARE(words.count("X"),
+             3 + 1); // the three marks of the type, and the fiscal code's last box
+    for (const QString absent :
+         {"31/12/2014", "PAGATO20141201", "CAUSALEPROVA", "NOTAPROVA", "Sì", "Importo"})
+        QVERIFY2(!words.join(u' ').contains(absent), qPrintable(absent));
+}
+
+void TestStampaBol::cancelledPrintCloses()
+{
+    PrintDialog::Handler dialog(PrintDialog::cancel());
+    const int result = open([](TfrmStampaBol* w) {
+        click(w, "btnStampa");
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(QDir(m_env->folder()).entryList({"*.pdf"}).isEmpty());
+}
+
+void TestStampaBol::marginThatIsNotANumber()
+{
+    writeSettings("[Margini Stampa]\nSuperiore=2,5\nSinistro=3\n");
+    Dialogs::Recorder dialogs;
+    PrintDialog::Handler print(PrintDialog::printToPdf(m_env->file("slip.pdf")));
+    open([&](TfrmStampaBol* w) {
+        QCOMPARE(box(w, "txtTop"), "2,5");
+        click(w, "btnTopPlus");
+        QCOMPARE(box(w, "txtTop"), "2,5");
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.last().kind, Dialogs::Kind::Warning);
+        QVERIFY(dialogs.last().text.startsWith(
+            QString::fromUtf8("Attenzione: il margine superiore \"2,5\" non è un numero intero")));
+        click(w, "btnLeftPlus"); // the other margin still works
+        QCOMPARE(box(w, "txtLeft"), "4");
+        click(w, "btnStampa");
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY(w->isVisible());
+        click(w, "btnApplicaTop");
+    });
+    QCOMPARE(print.calls(), 0);
+    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=2,5\nSinistro=3\n\n");
+}
+
+void TestStampaBol::settingsThatCannotBeWritten()
+{
+    // The settings file's name taken by a folder: no write can succeed.
+    QVERIFY(QDir(m_env->folder()).mkdir("Quorvida.ini"));
+    Dialogs::Recorder dialogs;
+    const QString cannotWrite = QString::fromUtf8(
+        "Attenzione: il sistema non permette di scrivere il file delle impostazioni Quorvida.ini.");
+    open([&](TfrmStampaBol* w) {
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.last().kind, Dialogs::Kind::Warning);
+        QVERIFY(dialogs.last().text.startsWith(cannotWrite));
+        QCOMPARE(box(w, "txtTop"), "0");
+        click(w, "btnTopPlus");
+        QCOMPARE(box(w, "txtTop"), "1");
+        click(w, "btnApplicaTop");
+        QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY(dialogs.last().text.startsWith(cannotWrite));
+        QVERIFY(w->isVisible());
+    });
+}
+
+QTEST_MAIN(TestStampaBol)
+#include "tst_stampabol.moc"
