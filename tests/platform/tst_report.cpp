@@ -2,8 +2,13 @@
 
 #include "PdfWords.h"
 #include "TestSupport.h"
+#include "platform/Modal.h"
+#include "platform/PrintDialog.h"
 #include "platform/ReportPage.h"
+#include "platform/ReportPrint.h"
 #include "platform/ReportRender.h"
+
+#include <QPrintPreviewDialog>
 
 // Report pages: templates load with every property, and rendering puts each text where its box is.
 class TestReport : public QObject
@@ -16,6 +21,7 @@ private slots:
     void fillsByName();
     void rendersAtBoxPositions();
     void pdfExportReportsFailure();
+    void printAndPreviewThroughSeams();
 };
 
 namespace {
@@ -164,6 +170,33 @@ void TestReport::pdfExportReportsFailure()
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("%PDF"));
+}
+
+void TestReport::printAndPreviewThroughSeams()
+{
+    TestEnvironment env;
+    const QString pdf = env.file("stampa.pdf");
+    {
+        PrintDialog::Handler cancelled(PrintDialog::cancel());
+        QCOMPARE(ReportPrint::print(sample()), ReportPrint::Outcome::Cancelled);
+        QCOMPARE(cancelled.calls(), 1);
+    }
+    QVERIFY(!QFile::exists(pdf));
+    {
+        PrintDialog::Handler toPdf(PrintDialog::printToPdf(pdf));
+        QCOMPARE(ReportPrint::print(sample()), ReportPrint::Outcome::Printed);
+    }
+    // The printer keeps the template's paper, whatever the dialog chose.
+    const QSizeF size = pdfPageSize(pdf);
+    QVERIFY(qAbs(size.width() - 210) < 0.2 && qAbs(size.height() - 297) < 0.2);
+    QCOMPARE(pdfWords(pdf).size(), 3);
+
+    Modal::Handler preview([](QDialog* window) {
+        QVERIFY(qobject_cast<QPrintPreviewDialog*>(window));
+        QCOMPARE(window->windowTitle(), "Anteprima di stampa");
+    });
+    ReportPrint::preview(sample());
+    QCOMPARE(preview.calls(), 1);
 }
 
 QTEST_MAIN(TestReport)
