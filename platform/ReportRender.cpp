@@ -78,7 +78,7 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
     if (!ok) {
         file.cancelWriting();
         if (error)
-            *error = QStringLiteral("PDF");
+            *error = QStringLiteral("the page could not be drawn into the PDF file");
         return false;
     }
     if (!file.commit()) {
