@@ -14,6 +14,7 @@
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "slips/NumeroToStringa.h"
+#include "slips/StampaBol.h"
 
 namespace {
 
@@ -244,8 +245,14 @@ void TfrmBollettino::FormMouseMove()
     ui->panInfo->clear();
 }
 
+void TfrmBollettino::cmdStampaClick()
+{
+    auto* print = new TfrmStampaBol(this);
+    Modal::show(print);
+    delete print;
+}
+
 // Windows still to be built: their openers come with them.
-void TfrmBollettino::cmdStampaClick() {}
 void TfrmBollettino::cmdTrovaClick() {}
 void TfrmBollettino::cmdEsportaClick() {}
 void TfrmBollettino::cmdDaSaldareClick() {}

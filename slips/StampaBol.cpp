@@ -1,5 +1,6 @@
 #include "slips/StampaBol.h"
 
+#include "ui_Bollettino.h"
 #include "ui_StampaBol.h"
 
 #include "app/Windows.h"
@@ -35,38 +36,31 @@ void warnCannotWrite(QWidget* parent)
         parent);
 }
 
-// The slip editor's fields as they stand now; read by name so that any editor form serves.
+// The slip editor's fields as they stand now, saved or not.
 SlipPrint::Card editorCard()
 {
-    const auto text = [](const char* name) {
-        const QWidget* w = frmBollettino ? frmBollettino->findChild<QWidget*>(name) : nullptr;
-        return w ? w->property("text").toString() : QString();
-    };
-    const auto ticked = [](const char* name) {
-        const QWidget* w = frmBollettino ? frmBollettino->findChild<QWidget*>(name) : nullptr;
-        return w && w->property("checked").toBool();
-    };
+    const Ui::TfrmBollettino& u = *frmBollettino->ui;
     SlipPrint::Card c;
-    c.importo = text("txtImporto");
-    c.cents = text("txtCents");
-    c.impLettere = text("txtImpLettere");
-    c.codTariffa = text("txtCodTariffa");
-    c.annoTariffa = text("txtAnnoTariffa");
-    c.codFisc = text("txtCodFisc");
-    c.esecutore = text("txtEsecutore");
-    c.sesso = text("txtSesso");
-    c.gg = text("txtGG");
-    c.mm = text("txtMM");
-    c.aa = text("txtAA");
-    c.comuneNasc = text("txtComuneNasc");
-    c.provNasc = text("txtProvNasc");
-    c.indirizzoRes = text("txtIndirizzoRes");
-    c.provRes = text("txtProvRes");
-    c.comuneRes = text("txtComuneRes");
-    c.capRes = text("txtCapRes");
-    c.rilascio = ticked("chkRilascio");
-    c.annuale = ticked("chkAnnuale");
-    c.integrazione = ticked("chkIntegrazione");
+    c.importo = u.txtImporto->text();
+    c.cents = u.txtCents->text();
+    c.impLettere = u.txtImpLettere->text();
+    c.codTariffa = u.txtCodTariffa->text();
+    c.annoTariffa = u.txtAnnoTariffa->text();
+    c.codFisc = u.txtCodFisc->text();
+    c.esecutore = u.txtEsecutore->text();
+    c.sesso = u.txtSesso->text();
+    c.gg = u.txtGG->text();
+    c.mm = u.txtMM->text();
+    c.aa = u.txtAA->text();
+    c.comuneNasc = u.txtComuneNasc->text();
+    c.provNasc = u.txtProvNasc->text();
+    c.indirizzoRes = u.txtIndirizzoRes->text();
+    c.provRes = u.txtProvRes->text();
+    c.comuneRes = u.txtComuneRes->text();
+    c.capRes = u.txtCapRes->text();
+    c.rilascio = u.chkRilascio->isChecked();
+    c.annuale = u.chkAnnuale->isChecked();
+    c.integrazione = u.chkIntegrazione->isChecked();
     return c;
 }
 

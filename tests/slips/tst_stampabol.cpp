@@ -8,9 +8,11 @@
 #include "platform/PrintDialog.h"
 #include "slips/Bollettino.h"
 #include "slips/StampaBol.h"
+#include "ui_Bollettino.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 // The slip print window driven as the user does: margins from the settings file, minus, plus,
@@ -35,7 +37,8 @@ private:
     QString settings() const { return m_env->file("Quorvida.ini"); }
     void writeSettings(const QByteArray& bytes);
     QByteArray readSettings() const;
-    // Opens the print window from the slip editor, lets act() work on it and returns its result.
+    // Opens the print window with the slip editor's Stampa button, lets act() work on it while it
+    // is shown and returns its result.
     int open(const std::function<void(TfrmStampaBol*)>& act);
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -55,25 +58,9 @@ QString box(QWidget* window, const char* name)
     return window->findChild<QLineEdit*>(name)->text();
 }
 
-// The slip editor's controls, by name.
-void setField(const char* name, const QString& text)
+Ui::TfrmBollettino& editor()
 {
-    auto* edit = frmBollettino->findChild<QLineEdit*>(name);
-    if (!edit) {
-        edit = new QLineEdit(frmBollettino);
-        edit->setObjectName(name);
-    }
-    edit->setText(text);
-}
-
-void setTicked(const char* name, bool on)
-{
-    auto* check = frmBollettino->findChild<QCheckBox*>(name);
-    if (!check) {
-        check = new QCheckBox(frmBollettino);
-        check->setObjectName(name);
-    }
-    check->setChecked(on);
+    return *frmBollettino->ui;
 }
 
 const QByteArray Bom("\xEF\xBB\xBF");
@@ -82,13 +69,12 @@ const QByteArray Bom("\xEF\xBB\xBF");
 
 void TestStampaBol::initTestCase()
 {
-    frmBollettino = new TfrmBollettino();
+    CreateApplicationWindows();
 }
 
 void TestStampaBol::cleanupTestCase()
 {
-    delete frmBollettino;
-    frmBollettino = nullptr;
+    DestroyApplicationWindows();
 }
 
 void TestStampaBol::init()
@@ -101,9 +87,9 @@ void TestStampaBol::init()
           "txtAA",        "txtComuneNasc", "txtProvNasc",   "txtIndirizzoRes", "txtProvRes",
           "txtComuneRes", "txtCapRes",     "txtDataScade",  "txtDataPaga",     "txtCausale",
           "txtNote"})
-        setField(name, QString());
+        frmBollettino->findChild<QLineEdit*>(name)->clear();
     for (const char* name : {"chkSaldato", "chkRilascio", "chkAnnuale", "chkIntegrazione"})
-        setTicked(name, false);
+        frmBollettino->findChild<QCheckBox*>(name)->setChecked(false);
 }
 
 void TestStampaBol::writeSettings(const QByteArray& bytes)
@@ -121,10 +107,23 @@ QByteArray TestStampaBol::readSettings() const
 
 int TestStampaBol::open(const std::function<void(TfrmStampaBol*)>& act)
 {
-    Modal::Handler handler([&](QDialog* window) { act(qobject_cast<TfrmStampaBol*>(window)); });
-    auto* window = new TfrmStampaBol(frmBollettino);
-    const int result = Modal::show(window);
-    delete window;
+    int result = -1;
+    QPointer<QDialog> shown;
+    Modal::Handler handler([&](QDialog* window) {
+        shown = window;
+        auto* print = qobject_cast<TfrmStampaBol*>(window);
+        QVERIFY(print);
+        QCOMPARE(print->parentWidget(), frmBollettino);
+        connect(window, &QDialog::finished, [&](int r) { result = r; });
+        act(print);
+        if (window->isVisible())
+            window->reject();
+    });
+    QTest::mouseClick(editor().cmdStampa, Qt::LeftButton);
+    if (handler.calls() != 1)
+        QTest::qFail("the print window did not open", __FILE__, __LINE__);
+    if (shown)
+        QTest::qFail("the print window was not freed", __FILE__, __LINE__);
     return result;
 }
 
@@ -176,8 +175,8 @@ void TestStampaBol::minusBelowZeroAndApplica()
 
 void TestStampaBol::plusShiftsThePrintUntilClosed()
 {
-    setField("txtImporto", "150");
-    setField("txtEsecutore", "ROSSI");
+    editor().txtImporto->setText("150");
+    editor().txtEsecutore->setText("ROSSI");
     writeSettings("[Margini Stampa]\nSuperiore=2\nSinistro=1\n");
 
     const auto printed = [&](const QString& pdf, int plus, QList<PdfWord>& words) {
@@ -214,17 +213,17 @@ void TestStampaBol::plusShiftsThePrintUntilClosed()
 
 void TestStampaBol::printsOnlyTheSlipFields()
 {
-    setField("txtImporto", "150");
-    setField("txtCents", "00");
-    setField("txtImpLettere", "CENTOCINQUANTA");
-    setField("txtEsecutore", "BIANCHI");
-    setField("txtCodFisc", "BNCLRA80A41H199X");
-    setField("txtDataScade", "31/12/2014");
-    setField("txtDataPaga", "PAGATO20141201");
-    setField("txtCausale", "CAUSALEPROVA");
-    setField("txtNote", "NOTAPROVA");
-    setTicked("chkSaldato", true);
-    setTicked("chkAnnuale", true);
+    editor().txtImporto->setText("150");
+    editor().txtCents->setText("00");
+    editor().txtImpLettere->setText("CENTOCINQUANTA");
+    editor().txtEsecutore->setText("BIANCHI");
+    editor().txtCodFisc->setText("BNCLRA80A41H199X");
+    editor().txtDataScade->setText("31/12/2014");
+    editor().txtDataPaga->setText("PAGATO20141201");
+    editor().txtCausale->setText("CAUSALEPROVA");
+    editor().txtNote->setText("NOTAPROVA");
+    editor().chkSaldato->setChecked(true);
+    editor().chkAnnuale->setChecked(true);
 
     const QString pdf = m_env->file("slip.pdf");
     PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
