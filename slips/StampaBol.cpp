@@ -18,9 +18,9 @@ namespace {
 const char* const NotWhole =
     "Attenzione: il margine %1 \"%2\" non è un numero intero di millimetri.";
 const char* const FixSettings =
-    "Correggere il valore nel file delle impostazioni Quorvida.ini nella cartella del programma.";
+    "Correggere il valore nel file delle impostazioni %1 nella cartella del programma.";
 const char* const CannotWrite =
-    "Attenzione: il sistema non permette di scrivere il file delle impostazioni Quorvida.ini.";
+    "Attenzione: il sistema non permette di scrivere il file delle impostazioni %1.";
 const char* const WritePrivileges = "Accertarsi di possedere i privilegi di scrittura nella "
                                     "cartella di installazione del programma.";
 
@@ -31,9 +31,10 @@ QString settingsFile()
 
 void warnCannotWrite(QWidget* parent)
 {
-    Dialogs::warning(
-        Dialogs::joinSentences(QString::fromUtf8(CannotWrite), QString::fromUtf8(WritePrivileges)),
-        parent);
+    Dialogs::warning(Dialogs::joinSentences(
+                         QString::fromUtf8(CannotWrite).arg(QLatin1String(SlipPrint::SettingsFile)),
+                         QString::fromUtf8(WritePrivileges)),
+                     parent);
 }
 
 // The slip editor's fields as they stand now, saved or not.
@@ -69,9 +70,11 @@ std::optional<int> margin(QLineEdit* box, const QString& which, QWidget* parent)
 {
     const auto mm = SlipPrint::Millimetres(box->text());
     if (!mm)
-        Dialogs::warning(Dialogs::joinSentences(QString::fromUtf8(NotWhole).arg(which, box->text()),
-                                                QString::fromUtf8(FixSettings)),
-                         parent);
+        Dialogs::warning(
+            Dialogs::joinSentences(
+                QString::fromUtf8(NotWhole).arg(which, box->text()),
+                QString::fromUtf8(FixSettings).arg(QLatin1String(SlipPrint::SettingsFile))),
+            parent);
     return mm;
 }
 
