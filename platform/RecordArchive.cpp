@@ -32,8 +32,9 @@ int RecordArchive::lockTimeoutMs()
 bool RecordArchive::open()
 {
     // ReadWrite creates a missing file and never truncates an existing one; a file that
-    // exists but cannot be written fails here and stays untouched.
-    if (!m_file.open(QIODevice::ReadWrite))
+    // exists but cannot be written fails here and stays untouched. Unbuffered, so a failed
+    // write shows at once and no bytes are left waiting to reach the file after it.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     if (!lock()) {
         m_file.close();
@@ -98,20 +99,17 @@ bool RecordArchive::write(const QByteArray& record)
         if (!m_file.seek(start))
             return false;
     }
-    const bool ok = m_file.write(record) == m_recordSize && m_file.flush();
-    if (!ok) {
-        // Put back what was there, so no half record is left behind.
-        if (start >= oldSize) {
-            m_file.resize(oldSize);
-        } else if (m_file.seek(start)) {
-            m_file.write(previous);
-            m_file.flush();
-        }
-        m_file.seek(start);
-        return false;
+    if (m_file.write(record) == m_recordSize) {
+        ++m_position;
+        return true;
     }
-    ++m_position;
-    return true;
+    // Put back what was there, so no half record is left behind.
+    if (m_file.seek(start) && !previous.isEmpty())
+        m_file.write(previous);
+    if (m_file.size() > oldSize)
+        m_file.resize(oldSize);
+    m_file.seek(start);
+    return false;
 }
 
 bool RecordArchive::close()

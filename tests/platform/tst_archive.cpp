@@ -2,6 +2,9 @@
 #include <QtTest>
 
 #include <sys/file.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "TestSupport.h"
 #include "platform/RecordArchive.h"
@@ -15,6 +18,7 @@ private slots:
     void partialTrailingRecordIgnored();
     void appendOverwriteAndPosition();
     void wholeRecordsOnly();
+    void failedAppendLeavesNoPartialRecord();
     void lockHeldElsewhereFailsTheOperation();
     void twoProcessesAppendingKeepEveryCard();
 };
@@ -96,6 +100,32 @@ void TestArchive::wholeRecordsOnly()
     QVERIFY(!a.write("ABC"));
     QVERIFY(!a.write("ABCDE"));
     QCOMPARE(a.count(), 0);
+}
+
+void TestArchive::failedAppendLeavesNoPartialRecord()
+{
+    TestEnvironment env;
+    const QString path = env.file("a.bol");
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.write(QByteArray(100, 'a')); }));
+
+    // A full disk, as the kernel shows it to one process: the file may not grow past 150 bytes,
+    // so the second record can only be written in part.
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 150;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool appended = withArchive(path, 100, [](RecordArchive& a) {
+        return a.seek(a.count()) && a.write(QByteArray(100, 'b'));
+    });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!appended);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(100, 'a'));
 }
 
 void TestArchive::lockHeldElsewhereFailsTheOperation()
