@@ -256,6 +256,14 @@ void TestBollettinoFields::amountInWords()
     QTest::keyClick(e, Qt::Key_Backspace);
     QCOMPARE(f.ui.txtImpLettere->text(), QString());
 
+    // The longest words an eight-digit amount can have are shown whole.
+    e->setText(QStringLiteral("54454454"));
+    QTest::keyClick(e, Qt::Key_Left);
+    const QString longest = f.ui.txtImpLettere->text();
+    QCOMPARE(longest.size(), 83);
+    QVERIFY(QFontMetrics(f.ui.txtImpLettere->font()).horizontalAdvance(longest) <
+            f.ui.txtImpLettere->width() - 12);
+
     // Pasted text that is no amount: the words box is emptied, nothing fails.
     QTest::keyClick(e, Qt::Key_3);
     e->setText(QStringLiteral("12a"));
