@@ -83,14 +83,17 @@ void KeyEdit::keyReleaseEvent(QKeyEvent* event)
     emit keyUp(Vk::fromQt(event->key()), charOf(event), event->modifiers());
 }
 
+// A context menu borrows the focus and gives it back: the edit is neither left nor entered.
 void KeyEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    emit entered();
+    if (event->reason() != Qt::PopupFocusReason)
+        emit entered();
 }
 
 void KeyEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    emit exited();
+    if (event->reason() != Qt::PopupFocusReason)
+        emit exited();
 }

@@ -22,6 +22,7 @@ private slots:
     void upperCaseOnRelease();
     void rulesOnLeaving_data();
     void rulesOnLeaving();
+    void contextMenuIsNotLeaving();
     void amountInWords();
     void informationLine();
     void fiscalCodeCheck_data();
@@ -239,6 +240,23 @@ void TestBollettinoFields::rulesOnLeaving()
     QCOMPARE(e->text(), left);
     QCOMPARE(f.ui.txtCentLettere->text(), centLettere);
     QVERIFY(!frmBollettino->findChild<HighlightFrame*>("eff" + field.mid(3))->isVisible());
+}
+
+void TestBollettinoFields::contextMenuIsNotLeaving()
+{
+    BollettinoFixture f;
+    f.openYear();
+    f.ui.txtGG->setFocus();
+    BollettinoFixture::type(f.ui.txtGG, QStringLiteral("7"));
+    // What a context menu does to the edit's focus while it is open.
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(f.ui.txtGG, &out);
+    QCOMPARE(f.ui.txtGG->text(), QStringLiteral("7"));
+    QVERIFY(frmBollettino->findChild<HighlightFrame*>("effGG")->isVisible());
+    QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(f.ui.txtGG, &in);
+    QTest::keyClick(f.ui.txtGG, Qt::Key_Return);
+    QCOMPARE(f.ui.txtGG->text(), QStringLiteral("07"));
 }
 
 void TestBollettinoFields::amountInWords()
