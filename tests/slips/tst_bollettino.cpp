@@ -26,6 +26,7 @@ private slots:
     void editLimitsMatchTheRecord();
     void loadRule();
     void storeRule();
+    void newCardClearsOnlyTheCard();
 
     void navigation_data();
     void navigation();
@@ -170,6 +171,52 @@ void TestBollettino::loadRule()
     QCOMPARE(f.ui.lblPosizione->text(), QStringLiteral("7"));
     QCOMPARE(f.ui.lblFile->text(), f.archive());
     QCOMPARE(f.ui.panInfo->text(), QStringLiteral("hint"));
+}
+
+void TestBollettino::newCardClearsOnlyTheCard()
+{
+    BollettinoFixture f;
+    f.openYear();
+    TSchedaBollettino full;
+    for (int field = 0; field < TSchedaBollettino::FieldCount; ++field)
+        full.setText(field, QStringLiteral("7"));
+    for (int flag = TSchedaBollettino::FirstFlag; flag < TSchedaBollettino::FirstAttachment; ++flag)
+        full.setFlag(flag, true);
+    f.ui.txtCodFisc->setFocus();
+    LoadScheda(f.ui, full, 3);
+    // Loading from code moves neither the focus nor the highlight.
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtCodFisc);
+    QCOMPARE(f.ui.txtNote->text(), QStringLiteral("7"));
+    QVERIFY(frmBollettino->findChild<QWidget*>("effCodFisc")->isVisible());
+    QVERIFY(!frmBollettino->findChild<QWidget*>("effImporto")->isVisible());
+    f.ui.panInfo->setText(QStringLiteral("hint"));
+
+    f.click(f.ui.cmdNuovo);
+    const auto texts = {"txtImporto",      "txtImpLettere", "txtCodTariffa", "txtAnnoTariffa",
+                        "txtCodFisc",      "txtEsecutore",  "txtSesso",      "txtGG",
+                        "txtMM",           "txtAA",         "txtComuneNasc", "txtProvNasc",
+                        "txtIndirizzoRes", "txtProvRes",    "txtComuneRes",  "txtCapRes",
+                        "txtDataScade",    "txtDataPaga",   "txtCausale",    "txtNote"};
+    for (const char* name : texts)
+        QVERIFY2(frmBollettino->findChild<QLineEdit*>(name)->text().isEmpty(), name);
+    for (QLabel* label : {f.ui.lblFile01, f.ui.lblFile02, f.ui.lblFile03, f.ui.lblDesc01,
+                          f.ui.lblDesc02, f.ui.lblDesc03, f.ui.lblPosizione})
+        QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+    for (QCheckBox* box :
+         {f.ui.chkSaldato, f.ui.chkRilascio, f.ui.chkAnnuale, f.ui.chkIntegrazione})
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(f.ui.txtCents->text(), QStringLiteral("00"));
+    QCOMPARE(f.ui.txtCentLettere->text(), QStringLiteral("00"));
+    QCOMPARE(f.ui.txtIntero->text(), QStringLiteral("0,00"));
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtImporto);
+    // The year, its archive, the caption and the information line stay.
+    QCOMPARE(f.ui.lblFile->text(), f.archive());
+    QCOMPARE(f.ui.txtAnno->text(), QStringLiteral("2014"));
+    QVERIFY(frmBollettino->windowTitle().endsWith(QStringLiteral(" anno 2014")));
+    QCOMPARE(f.ui.panInfo->text(), QStringLiteral("hint"));
+    QVERIFY(f.ui.panContainer->isVisible());
+    QVERIFY(f.dialogs.shown().isEmpty());
+    QVERIFY(!QFile::exists(f.archive()));
 }
 
 void TestBollettino::storeRule()
