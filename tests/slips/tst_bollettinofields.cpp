@@ -1,6 +1,7 @@
 #include "BollettinoFixture.h"
 
 #include "app/Guida.h"
+#include "app/GuideTopics.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIva.h"
 #include "platform/HighlightFrame.h"
@@ -352,6 +353,7 @@ void TestBollettinoFields::fiscalCodeCheck_data()
     QTest::newRow("eleven digits") << "01234567890" << true;
     QTest::newRow("short digits") << "123" << true;
     QTest::newRow("digits and a letter") << "0123456789A" << false;
+    QTest::newRow("digits between blanks") << " 01234567890 " << true;
 }
 
 void TestBollettinoFields::fiscalCodeCheck()
@@ -368,6 +370,9 @@ void TestBollettinoFields::fiscalCodeCheck()
         codFisc = qobject_cast<TfrmCodFisc*>(w) != nullptr;
         partitaIva = qobject_cast<TfrmPartitaIva*>(w) != nullptr;
         QCOMPARE(w->parentWidget(), frmBollettino);
+        const auto* input = w->findChild<QLineEdit*>(vat ? "txtPartitaIva" : "txtCodFisc");
+        if (input) // preset with the trimmed field
+            QCOMPARE(input->text(), code.trimmed());
     });
     f.click(f.ui.btnCodFisc);
     QCOMPARE(handler.calls(), 1);
@@ -384,6 +389,7 @@ void TestBollettinoFields::guide()
     Modal::Handler handler([&](QDialog* w) {
         guides += qobject_cast<TfrmGuida*>(w) != nullptr;
         QCOMPARE(w->parentWidget(), frmBollettino);
+        QCOMPARE(w->findChild<QLabel*>("lblTitolo")->text(), GuideTopics::bollettino().title);
     });
     f.click(f.ui.imgGuida);
     f.openYear();
