@@ -17,6 +17,9 @@ char encodeOne(char16_t c)
     for (int i = 0; i < int(kHigh.size()); ++i)
         if (kHigh[i] != 0 && kHigh[i] == c)
             return static_cast<char>(0x80 + i);
+    // An unassigned byte decodes to the control of the same value: give it back unchanged.
+    if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0)
+        return static_cast<char>(c);
     return '?';
 }
 

@@ -31,6 +31,10 @@ void TestText::codecRoundTrip_data()
     QTest::newRow("euro and quotes")
         << QString::fromUtf8("€ “x” •") << QByteArray("\x80 \x93x\x94 \x95")
         << QString::fromUtf8("€ “x” •");
+    // The five unassigned bytes come back as they were read, so a resave keeps them.
+    QTest::newRow("unassigned bytes")
+        << QString(QChar(0x81)) + QChar(0x9D) << QByteArray("\x81\x9D")
+        << QString(QChar(0x81)) + QChar(0x9D);
     QTest::newRow("unrepresentable") << QString::fromUtf8("a→b😀") << QByteArray("a?b?") << "a?b?";
 }
 
