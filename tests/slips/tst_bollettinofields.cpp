@@ -104,6 +104,8 @@ void TestBollettinoFields::returnChainAndHighlight()
     }
     // The read-only words box is the end of the first chain.
     QCOMPARE(QApplication::focusWidget(), f.ui.txtImpLettere);
+    QTest::keyClick(f.ui.txtImpLettere, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtImpLettere);
 }
 
 void TestBollettinoFields::tabReachesCheckBoxes()
