@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The two-letter province codes the payer editor offers, in the order of its drop-down lists.
+const QStringList& ProvinceCodes();

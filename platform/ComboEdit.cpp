@@ -1,0 +1,38 @@
+#include "platform/ComboEdit.h"
+
+#include "platform/KeyEdit.h"
+
+#include <QEvent>
+
+ComboEdit::ComboEdit(QWidget* parent) : QComboBox(parent), m_edit(new KeyEdit(this))
+{
+    setEditable(true);
+    setLineEdit(m_edit);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+}
+
+int ComboEdit::maxLength() const
+{
+    return m_edit->maxLength();
+}
+
+void ComboEdit::setMaxLength(int length)
+{
+    m_edit->setMaxLength(length);
+}
+
+void ComboEdit::setChoices(const QStringList& items)
+{
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+    m_edit->clear();
+}
+
+void ComboEdit::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    // The typing box shows the text in the combo's own font, style sheets included.
+    if (event->type() == QEvent::FontChange) m_edit->setFont(font());
+}

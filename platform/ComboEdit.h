@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+
+class KeyEdit;
+
+// A combo edit: the user types freely or picks from the drop-down list. Typing goes through a
+// KeyEdit, so the same key-down, key-up, enter and exit handlers serve it as any edit; nothing
+// typed is added to the list or completed from it.
+class ComboEdit : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+public:
+    explicit ComboEdit(QWidget* parent = nullptr);
+
+    KeyEdit* edit() const { return m_edit; }
+
+    int maxLength() const;
+    void setMaxLength(int length);
+
+    // The list offered, with no entry selected and the text left empty.
+    void setChoices(const QStringList& items);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    KeyEdit* m_edit;
+};
