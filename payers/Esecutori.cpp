@@ -111,6 +111,9 @@ TfrmEsecutori::TfrmEsecutori(QWidget* parent) : QWidget(parent), ui(new Ui::Tfrm
 
 TfrmEsecutori::~TfrmEsecutori()
 {
+    // Deleting the children moves the focus, whose handlers must no longer reach this window.
+    for (KeyEdit* edit : std::as_const(m_edits))
+        edit->disconnect(this);
     delete ui;
 }
 

@@ -1,0 +1,756 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "app/Avvio.h"
+#include "app/Guida.h"
+#include "app/OpenURL.h"
+#include "app/Windows.h"
+#include "payers/EsecutoreCard.h"
+#include "payers/Esecutori.h"
+#include "payers/SchedaEsecutore.h"
+#include "platform/ComboEdit.h"
+#include "platform/Dialogs.h"
+#include "platform/HighlightFrame.h"
+#include "platform/ImageButton.h"
+#include "platform/KeyEdit.h"
+#include "platform/Modal.h"
+#include "platform/RecordArchive.h"
+#include "ui_Esecutori.h"
+
+using S = TSchedaEsecutore;
+
+namespace
+{
+
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// Writes cards named after `names` (1-based card n is names[n - 1]).
+void writeArchive(const QStringList& names)
+{
+    QVERIFY(Esecutori::withArchive([&](RecordArchive& a) {
+        for (const QString& name : names) {
+            S card;
+            card.setText(S::Esecutore, name);
+            card.setFlag(S::Ricontatta, false);
+            if (!Esecutori::writeCard(a, a.count() + 1, card)) return false;
+        }
+        return true;
+    }));
+}
+
+S readCard(int number)
+{
+    S card;
+    Esecutori::withArchive([&](RecordArchive& a) { return Esecutori::readCard(a, number, card); });
+    return card;
+}
+
+// Types text key by key, letters outside ASCII included.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+qint64 archiveSize()
+{
+    return QFileInfo(Esecutori::archivePath()).size();
+}
+
+} // namespace
+
+class TestEsecutori : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void formShowAndClose();
+    void navigation_data();
+    void navigation();
+    void loadShowsCardAsStored();
+    void saveNewThenOverwrite();
+    void saveNeedsName_data();
+    void saveNeedsName();
+    void blankForOverwrite();
+    void unopenableArchive_data();
+    void unopenableArchive();
+
+    void maxLengthsAndProvinces();
+    void returnChain_data();
+    void returnChain();
+    void digitFilter_data();
+    void digitFilter();
+    void typingRules_data();
+    void typingRules();
+    void leavingRules();
+    void hints_data();
+    void hints();
+    void backgroundClearsHint();
+    void emailButton_data();
+    void emailButton();
+    void guideButton();
+
+private:
+    void showWindow();
+    void click(ImageButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Moves the mouse through the window, so the event reaches whatever lies under it.
+    void hover(QWidget* widget, QPoint at)
+    {
+        ui->scrContainer->ensureWidgetVisible(widget, 0, 0);
+        QTest::mouseMove(m_w->windowHandle(), widget->mapTo(m_w, at));
+    }
+
+    TestEnvironment* m_env = nullptr;
+    Dialogs::Recorder* m_dialogs = nullptr;
+    TfrmEsecutori* m_w = nullptr;
+    Ui::TfrmEsecutori* ui = nullptr;
+};
+
+void TestEsecutori::init()
+{
+    m_env = new TestEnvironment;
+    m_dialogs = new Dialogs::Recorder;
+    m_w = new TfrmEsecutori;
+    ui = m_w->ui;
+}
+
+void TestEsecutori::cleanup()
+{
+    delete m_w;
+    delete m_dialogs;
+    delete m_env;
+    delete frmAvvio;
+    frmAvvio = nullptr;
+}
+
+void TestEsecutori::showWindow()
+{
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+}
+
+void TestEsecutori::formShowAndClose()
+{
+    frmAvvio = new TfrmAvvio;
+    S card;
+    card.setText(S::Esecutore, "VERDI");
+    card.setText(S::File01, "/tmp/a.pdf");
+    card.setFlag(S::Ricontatta, true);
+    EsecutoreCard::load(ui, card, 4);
+
+    showWindow();
+    QVERIFY(m_w->windowState() & Qt::WindowMaximized);
+    QCOMPARE(m_w->windowTitle(), QString(" Quorvida - Anagrafica Esecutori"));
+    for (KeyEdit* edit : EsecutoreCard::edits(ui))
+        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    QVERIFY(!ui->chkRicontatta->isChecked());
+    QVERIFY(ui->lblFile01->text().isEmpty());
+    QVERIFY(ui->lblPosizione->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), ui->txtEsecutore);
+    QVERIFY(m_w->findChild<HighlightFrame*>("effEsecutore")->isVisible());
+    QCOMPARE(ui->panInfo->text(), QString("Pronto per archiviare una nuova scheda..."));
+    QVERIFY(!QFile::exists(Esecutori::archivePath())); // showing opens nothing
+
+    click(ui->cmdEsci);
+    QVERIFY(!m_w->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(frmAvvio->windowState() & Qt::WindowMaximized);
+}
+
+void TestEsecutori::navigation_data()
+{
+    QTest::addColumn<QStringList>("archive"); // empty list: no file at all
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");      // lblPosizione afterwards
+    QTest::addColumn<QString>("shown");   // txtEsecutore afterwards
+    QTest::addColumn<QString>("message"); // empty: no dialog
+
+    const QStringList none;
+    const QStringList three{"UNO", "DUE", "TRE"};
+    QTest::newRow("empty, first") << none << "cmdPrimo"
+                                  << ""
+                                  << ""
+                                  << "SHOWN" << kEmpty;
+    QTest::newRow("empty, last") << none << "cmdUltimo"
+                                 << ""
+                                 << ""
+                                 << "SHOWN" << kEmpty;
+    QTest::newRow("empty, next") << none << "cmdAvanti"
+                                 << ""
+                                 << ""
+                                 << "SHOWN" << kEmpty;
+    QTest::newRow("empty, next from a stale number") << none << "cmdAvanti"
+                                                     << "5"
+                                                     << ""
+                                                     << "SHOWN" << kEmpty;
+    QTest::newRow("empty, previous") << none << "cmdIndietro"
+                                     << ""
+                                     << ""
+                                     << "SHOWN" << kEmpty;
+    QTest::newRow("empty, previous on 1") << none << "cmdIndietro"
+                                          << "1"
+                                          << "1"
+                                          << "SHOWN"
+                                          << "";
+    QTest::newRow("first") << three << "cmdPrimo"
+                           << "2"
+                           << "1"
+                           << "UNO"
+                           << "";
+    QTest::newRow("last") << three << "cmdUltimo"
+                          << ""
+                          << "3"
+                          << "TRE"
+                          << "";
+    QTest::newRow("next from new") << three << "cmdAvanti"
+                                   << ""
+                                   << "1"
+                                   << "UNO"
+                                   << "";
+    QTest::newRow("previous from new") << three << "cmdIndietro"
+                                       << ""
+                                       << "1"
+                                       << "UNO"
+                                       << "";
+    QTest::newRow("next") << three << "cmdAvanti"
+                          << "2"
+                          << "3"
+                          << "TRE"
+                          << "";
+    QTest::newRow("previous") << three << "cmdIndietro"
+                              << "3"
+                              << "2"
+                              << "DUE"
+                              << "";
+    QTest::newRow("previous on 1") << three << "cmdIndietro"
+                                   << "1"
+                                   << "1"
+                                   << "SHOWN"
+                                   << "";
+    QTest::newRow("next on last") << three << "cmdAvanti"
+                                  << "3"
+                                  << "3"
+                                  << "SHOWN"
+                                  << "";
+}
+
+void TestEsecutori::navigation()
+{
+    QFETCH(QStringList, archive);
+    QFETCH(QString, button);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    if (!archive.isEmpty()) writeArchive(archive);
+    ui->txtEsecutore->setText("SHOWN");
+    ui->lblPosizione->setText(from);
+
+    click(m_w->findChild<ImageButton*>(button));
+
+    QCOMPARE(ui->lblPosizione->text(), to);
+    QCOMPARE(ui->txtEsecutore->text(), shown);
+    if (message.isEmpty()) {
+        QVERIFY(m_dialogs->shown().isEmpty());
+    } else {
+        QCOMPARE(m_dialogs->texts(), QStringList{message});
+        QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Information);
+    }
+    // Every navigation leaves an archive behind, empty when there was none.
+    QVERIFY(QFile::exists(Esecutori::archivePath()));
+    QCOMPARE(archiveSize(), qint64(archive.size()) * S::Size);
+}
+
+void TestEsecutori::loadShowsCardAsStored()
+{
+    S first;
+    first.setText(S::Esecutore, "rossi mario");
+    first.setText(S::ProvNasc, "xx");
+    first.setText(S::Note, "  nota  ");
+    first.setFlag(S::Ricontatta, true);
+    first.setText(S::File02, "/home/a/doc.pdf");
+    first.setText(S::Desc03, "Documento");
+    S damaged;
+    damaged.setText(S::Esecutore, "DUE");
+    damaged.setText(S::Ricontatta, "X");
+    QVERIFY(Esecutori::withArchive([&](RecordArchive& a) {
+        return Esecutori::writeCard(a, 1, first) && Esecutori::writeCard(a, 2, damaged);
+    }));
+
+    click(ui->cmdPrimo);
+    QCOMPARE(ui->txtEsecutore->text(), QString("rossi mario")); // no typing rule on load
+    QCOMPARE(ui->txtProvNasc->currentText(), QString("xx"));
+    QCOMPARE(ui->txtNote->text(), QString("nota"));
+    QVERIFY(ui->chkRicontatta->isChecked());
+    QCOMPARE(ui->lblFile02->text(), QString("/home/a/doc.pdf"));
+    QCOMPARE(ui->lblDesc03->text(), QString("Documento"));
+    QCOMPARE(ui->lblPosizione->text(), QString("1"));
+
+    // A damaged flag leaves the box as the card before had it.
+    click(ui->cmdAvanti);
+    QCOMPARE(ui->txtEsecutore->text(), QString("DUE"));
+    QVERIFY(ui->chkRicontatta->isChecked());
+    QVERIFY(ui->lblFile02->text().isEmpty());
+}
+
+void TestEsecutori::saveNewThenOverwrite()
+{
+    writeArchive({"A", "B", "C", "D", "E", "F", "G"});
+    ui->txtEsecutore->setText("  Bianchi Anna  ");
+    ui->txtProvRes->setEditText("to");
+    ui->txtNote->setText(QString(300, 'n'));
+    ui->chkRicontatta->setChecked(true);
+    ui->lblFile01->setText("/doc/id.pdf");
+
+    click(ui->cmdSalva);
+    QCOMPARE(m_dialogs->texts(), QStringList{"La scheda corrente è stata inserita in archivio."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Information);
+    QCOMPARE(ui->lblPosizione->text(), QString("8"));
+    QCOMPARE(ui->txtEsecutore->text(), QString("  Bianchi Anna  ")); // not reloaded
+    QCOMPARE(archiveSize(), 8 * S::Size);
+    S stored = readCard(8);
+    QCOMPARE(stored.text(S::Esecutore), QString("Bianchi Anna"));
+    QCOMPARE(stored.text(S::ProvRes), QString("to"));
+    QCOMPARE(stored.text(S::Note), QString(250, 'n'));
+    QCOMPARE(stored.ricontatta(), std::optional<bool>(true));
+    QCOMPARE(stored.text(S::File01), QString("/doc/id.pdf"));
+
+    m_dialogs->clear();
+    ui->txtEsecutore->setText("BIANCHI ANNA");
+    ui->chkRicontatta->setChecked(false);
+    click(ui->cmdSalva);
+    QCOMPARE(m_dialogs->texts(),
+             QStringList{"Le modifiche apportate alla scheda corrente sono state salvate in "
+                         "archivio."});
+    QCOMPARE(ui->lblPosizione->text(), QString("8"));
+    QCOMPARE(archiveSize(), 8 * S::Size);
+    stored = readCard(8);
+    QCOMPARE(stored.text(S::Esecutore), QString("BIANCHI ANNA"));
+    QCOMPARE(stored.ricontatta(), std::optional<bool>(false));
+    QCOMPARE(readCard(7).text(S::Esecutore), QString("G"));
+}
+
+void TestEsecutori::saveNeedsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "   ";
+}
+
+void TestEsecutori::saveNeedsName()
+{
+    QFETCH(QString, name);
+    showWindow();
+    ui->txtEsecutore->setText(name);
+    ui->txtNote->setText("qualcosa");
+    ui->txtNote->setFocus();
+    click(ui->cmdSalva);
+    QCOMPARE(
+        m_dialogs->texts(),
+        QStringList{
+            "Attenzione: per salvare la scheda è necessario indicare il nome dell'Esecutore."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Warning);
+    QCOMPARE(QApplication::focusWidget(), ui->txtEsecutore);
+    QVERIFY(ui->lblPosizione->text().isEmpty());
+    QVERIFY(!QFile::exists(Esecutori::archivePath()));
+}
+
+void TestEsecutori::blankForOverwrite()
+{
+    showWindow();
+    click(ui->cmdElimina);
+    QCOMPARE(m_dialogs->texts(),
+             QStringList{"Attenzione: la cancellazione dei campi di una scheda può avvenire "
+                         "soltanto dopo che questa è stata inserita in archivio."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Warning);
+
+    S card;
+    card.setText(S::Esecutore, "VECCHIO");
+    card.setText(S::Iban, "IT00");
+    card.setFlag(S::Ricontatta, true);
+    card.setText(S::File01, "/a");
+    card.setText(S::Desc03, "d");
+    for (int n = 1; n <= 12; ++n)
+        QVERIFY(Esecutori::withArchive(
+            [&](RecordArchive& a) { return Esecutori::writeCard(a, a.count() + 1, card); }));
+    click(ui->cmdUltimo);
+    QCOMPARE(ui->lblPosizione->text(), QString("12"));
+
+    const QString question = "Per ottenere la cancellazione dei dati, è necessario sovrascrivere "
+                             "la scheda con nuove informazioni e premere Salva.\r\n\r\n"
+                             "Si vuole sovrascrivere la scheda corrente?";
+    m_dialogs->clear();
+    m_dialogs->setNextAnswer(Dialogs::No);
+    click(ui->cmdElimina);
+    QCOMPARE(m_dialogs->texts(), QStringList{question});
+    QCOMPARE(m_dialogs->last().buttons, Dialogs::Yes | Dialogs::No);
+    QCOMPARE(ui->txtEsecutore->text(), QString("VECCHIO"));
+    QCOMPARE(ui->lblFile01->text(), QString("/a"));
+
+    m_dialogs->clear();
+    m_dialogs->setNextAnswer(Dialogs::Yes);
+    ui->txtIban->setFocus();
+    click(ui->cmdElimina);
+    QCOMPARE(m_dialogs->texts(),
+             QStringList({question, "Inserire i nuovi dati e premere Salva per sovrascrivere la "
+                                    "scheda n. 12."}));
+    for (KeyEdit* edit : EsecutoreCard::edits(ui))
+        QVERIFY(edit->text().isEmpty());
+    QVERIFY(!ui->chkRicontatta->isChecked());
+    QVERIFY(ui->lblFile01->text().isEmpty());
+    QVERIFY(ui->lblDesc03->text().isEmpty());
+    QCOMPARE(ui->lblPosizione->text(), QString("12"));
+    QCOMPARE(QApplication::focusWidget(), ui->txtEsecutore);
+    // The archive still holds the old card until the blanked one is saved over it.
+    QCOMPARE(readCard(12).text(S::Esecutore), QString("VECCHIO"));
+
+    ui->txtEsecutore->setText("NUOVO");
+    click(ui->cmdSalva);
+    QCOMPARE(archiveSize(), 12 * S::Size);
+    const S stored = readCard(12);
+    QCOMPARE(stored.text(S::Esecutore), QString("NUOVO"));
+    QVERIFY(stored.text(S::Iban).isEmpty());
+    QVERIFY(stored.text(S::File01).isEmpty());
+    QVERIFY(stored.text(S::Desc03).isEmpty());
+    QCOMPARE(stored.ricontatta(), std::optional<bool>(false));
+}
+
+void TestEsecutori::unopenableArchive_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("first") << "cmdPrimo"
+                           << "3";
+    QTest::newRow("last") << "cmdUltimo"
+                          << "3";
+    QTest::newRow("next") << "cmdAvanti"
+                          << "3";
+    QTest::newRow("previous") << "cmdIndietro"
+                              << "3";
+    QTest::newRow("save new") << "cmdSalva"
+                              << "";
+    QTest::newRow("save shown") << "cmdSalva"
+                                << "3";
+}
+
+void TestEsecutori::unopenableArchive()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, position);
+    // Something that cannot be opened as a file stands where the archive goes.
+    QVERIFY(QDir(m_env->folder()).mkdir("Esecutori.pro"));
+    QVERIFY(QFile::exists(m_env->folder() + "/Esecutori.pro/"));
+    ui->txtEsecutore->setText("ROSSI");
+    ui->lblPosizione->setText(position);
+
+    click(m_w->findChild<ImageButton*>(button));
+
+    QCOMPARE(m_dialogs->texts(),
+             QStringList{"Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                         "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                         "installazione del programma."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Error);
+    QCOMPARE(ui->lblPosizione->text(), position);
+    QCOMPARE(ui->txtEsecutore->text(), QString("ROSSI"));
+    QVERIFY(QFileInfo(Esecutori::archivePath()).isDir());
+}
+
+void TestEsecutori::maxLengthsAndProvinces()
+{
+    const QList<KeyEdit*> edits = EsecutoreCard::edits(ui);
+    QCOMPARE(edits.size(), S::EditCount);
+    const S card;
+    for (int f = 0; f < S::EditCount; ++f) {
+        QCOMPARE(edits[f]->maxLength(), card.spec(f).capacity);
+        // The edit of field f carries the field's name.
+        const QString name = edits[f]->parentWidget()->inherits("ComboEdit")
+                                 ? edits[f]->parentWidget()->objectName()
+                                 : edits[f]->objectName();
+        QCOMPARE(name, QString("txt") + card.spec(f).name);
+    }
+
+    for (ComboEdit* combo : {ui->txtProvNasc, ui->txtProvRes}) {
+        QCOMPARE(combo->count(), 112);
+        QCOMPARE(combo->itemText(0), QString("AG"));
+        QCOMPARE(combo->itemText(56), QString("MI"));
+        QCOMPARE(combo->itemText(111), QString("VV"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(combo->currentText().isEmpty());
+    }
+}
+
+void TestEsecutori::returnChain_data()
+{
+    QTest::addColumn<int>("field");
+    const S card;
+    for (int f = 0; f < S::EditCount; ++f)
+        QTest::newRow(card.spec(f).name) << f;
+}
+
+void TestEsecutori::returnChain()
+{
+    QFETCH(int, field);
+    showWindow();
+    const S card;
+    auto control = [&](int f) {
+        return m_w->findChild<QWidget*>(QString("txt") + card.spec(f).name);
+    };
+    auto highlight = [&](int f) {
+        return m_w->findChild<HighlightFrame*>(QString("eff") + card.spec(f).name);
+    };
+    const int next = (field + 1) % S::EditCount; // Note goes back to Esecutore
+    control(field)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control(field));
+    QVERIFY(highlight(field)->isVisible());
+
+    QTest::keyClick(control(field), Qt::Key_Return);
+
+    QCOMPARE(QApplication::focusWidget(), control(next));
+    QVERIFY(highlight(next)->isVisible());
+    QVERIFY(!highlight(field)->isVisible());
+    QCOMPARE(m_w->findChildren<HighlightFrame*>().size(), S::EditCount);
+}
+
+void TestEsecutori::digitFilter_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("card") << "txtCarta";
+    QTest::newRow("vat number") << "txtPartitaIva";
+}
+
+void TestEsecutori::digitFilter()
+{
+    QFETCH(QString, edit);
+    showWindow();
+    auto* box = m_w->findChild<KeyEdit*>(edit);
+    box->setFocus();
+    QTest::keyClicks(box, "12a b.3-");
+    QCOMPARE(box->text(), QString("123"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_9);
+    QTest::keyClick(box, Qt::Key_Home); // navigation keys other than the arrows are refused
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QString("19"));
+    QCOMPARE(box->cursorPosition(), 2);
+}
+
+void TestEsecutori::typingRules_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("name upper, accents kept") << "txtEsecutore"
+                                              << "rossi è"
+                                              << "ROSSI è";
+    QTest::newRow("birth day, no digit filter") << "txtGG"
+                                                << "x1"
+                                                << "X1";
+    QTest::newRow("province") << "txtProvNasc"
+                              << "mi"
+                              << "MI";
+    QTest::newRow("province, trailing blank") << "txtProvRes"
+                                              << "r "
+                                              << "R";
+    QTest::newRow("postcode") << "txtCapRes"
+                              << "ab12"
+                              << "AB12";
+    QTest::newRow("fiscal code trimmed") << "txtCodFisc"
+                                         << "rss "
+                                         << "RSS";
+    QTest::newRow("iban, a blank at the end goes") << "txtIban"
+                                                   << "it60 x"
+                                                   << "IT60X";
+    QTest::newRow("e-mail trimmed, case kept") << "txtEmail"
+                                               << " Mario@Posta.it "
+                                               << "Mario@Posta.it";
+    QTest::newRow("tariff code") << "txtCodTariffa"
+                                 << "8a"
+                                 << "8A";
+    QTest::newRow("contact as typed") << "txtRecapito"
+                                      << "sera "
+                                      << "sera ";
+    QTest::newRow("category as typed") << "txtCategoria"
+                                       << "soci"
+                                       << "soci";
+    QTest::newRow("card expiry as typed") << "txtScadeCarta"
+                                          << "dic"
+                                          << "dic";
+}
+
+void TestEsecutori::typingRules()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    showWindow();
+    auto* target = m_w->findChild<QWidget*>(edit);
+    target->setFocus();
+    typeText(target, typed);
+    auto* combo = qobject_cast<ComboEdit*>(target);
+    QCOMPARE(combo ? combo->currentText() : static_cast<KeyEdit*>(target)->text(), shown);
+}
+
+void TestEsecutori::leavingRules()
+{
+    showWindow();
+    // Texts that came in without a key release in the field (pasted, picked with the mouse).
+    ui->txtProvNasc->setFocus();
+    ui->txtProvNasc->setEditText("rm");
+    ui->txtEmail->setFocus();
+    QCOMPARE(ui->txtProvNasc->currentText(), QString("RM"));
+    ui->txtEmail->setText("  a@b.it ");
+    ui->txtCodFisc->setText(" rss ");
+    ui->txtCodFisc->setFocus();
+    QCOMPARE(ui->txtEmail->text(), QString("a@b.it"));
+    ui->txtProvRes->setFocus();
+    QCOMPARE(ui->txtCodFisc->text(), QString(" rss ")); // no rule on leaving
+    ui->txtProvRes->setCurrentIndex(ui->txtProvRes->findText("VV"));
+    ui->txtNote->setFocus();
+    QCOMPARE(ui->txtProvRes->currentText(), QString("VV"));
+    // Two letters outside the list are kept and saved.
+    ui->txtProvRes->setFocus();
+    ui->txtProvRes->clearEditText();
+    QTest::keyClicks(ui->txtProvRes, "zz");
+    ui->txtEsecutore->setText("X");
+    click(ui->cmdSalva);
+    QCOMPARE(readCard(1).text(S::ProvRes), QString("ZZ"));
+}
+
+void TestEsecutori::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nuovo") << "cmdNuovo"
+                           << "Prepara la schermata per la registrazione di una nuova scheda.";
+    QTest::newRow("file") << "cmdFile"
+                          << "Allega file alla scheda corrente.";
+    QTest::newRow("salva") << "cmdSalva"
+                           << "Salva la scheda corrente in archivio.";
+    QTest::newRow("trova") << "cmdTrova"
+                           << "Trova una scheda in archivio.";
+    QTest::newRow("anteprima") << "cmdAnteprima"
+                               << "Visualizza l'anteprima di stampa.";
+    QTest::newRow("stampa") << "cmdStampa"
+                            << "Stampa la scheda corrente.";
+    QTest::newRow("pdf") << "cmdPDF"
+                         << "Esporta la scheda in formato PDF.";
+    QTest::newRow("ricontatta") << "cmdRicontatta"
+                                << "Visualizza l'elenco degli Esecutori da ricontattare.";
+    QTest::newRow("esporta") << "cmdEsporta"
+                             << "Esporta le schede in archivio in un file di Microsoft Excel.";
+    QTest::newRow("elimina") << "cmdElimina"
+                             << "Cancella la scheda corrente e sovrascrivila con nuovi dati.";
+    QTest::newRow("guida") << "cmdGuida"
+                           << "Visualizza la pagina della guida sensibile al contesto.";
+    QTest::newRow("esci") << "cmdEsci"
+                          << "Esci da questa schermata di lavoro.";
+    QTest::newRow("primo") << "cmdPrimo"
+                           << "Visualizza la prima scheda in archivio.";
+    QTest::newRow("indietro") << "cmdIndietro"
+                              << "Visualizza la scheda precedente in archivio.";
+    QTest::newRow("avanti") << "cmdAvanti"
+                            << "Visualizza la scheda successiva in archivio.";
+    QTest::newRow("ultimo") << "cmdUltimo"
+                            << "Visualizza l'ultima scheda in archivio.";
+    QTest::newRow("email") << "btnEmail"
+                           << "Invia una e-mail all'indirizzo indicato.";
+    QTest::newRow("codfisc") << "btnCodFisc"
+                             << "Controlla il codice fiscale.";
+    QTest::newRow("partitaiva") << "btnPartitaIva"
+                                << "Controlla il numero di partita IVA.";
+    QTest::newRow("carta") << "btnCarta"
+                           << "Controlla il numero di carta di credito.";
+    QTest::newRow("iban") << "btnIban"
+                          << "Controlla l'IBAN.";
+    QTest::newRow("tariffa") << "impCodTariffa"
+                             << "Importa i dati dall'elenco dei codici delle voci di tariffa.";
+    QTest::newRow("ricontatta check")
+        << "chkRicontatta"
+        << "Annota che l'Esecutore è da ricontattare per questioni in sospeso.";
+}
+
+void TestEsecutori::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    showWindow();
+    auto* widget = m_w->findChild<QWidget*>(control);
+    hover(widget, QPoint(widget->width() / 2, widget->height() / 2));
+    QTRY_COMPARE(ui->panInfo->text(), text);
+    // Over an edit, its label or a section picture the line keeps its text.
+    for (QWidget* other :
+         {static_cast<QWidget*>(ui->txtEsecutore), static_cast<QWidget*>(ui->lblCampo01),
+          m_w->findChild<QWidget*>("imgSezione01")}) {
+        hover(other, QPoint(5, 5));
+        QTest::qWait(1);
+        QCOMPARE(ui->panInfo->text(), text);
+    }
+}
+
+void TestEsecutori::backgroundClearsHint()
+{
+    showWindow();
+    const QStringList background = {"shpSezione01", "bkgSezione03", "shpInfo",
+                                    "panControlli", "shpFrecce",    "lblPosizione",
+                                    "imgDecoro",    "shpDecoro",    "shpContainer"};
+    for (const QString& name : background) {
+        ui->panInfo->setText("x");
+        auto* widget = m_w->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        // A point of the widget itself, not of one of its children.
+        const QPoint at(widget->width() - 3, widget->height() - 3);
+        QVERIFY2(!widget->childAt(at), qPrintable(name));
+        hover(widget, at);
+        QTRY_VERIFY2(ui->panInfo->text().isEmpty(), qPrintable(name));
+    }
+}
+
+void TestEsecutori::emailButton_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("handed");
+    QTest::newRow("address") << "  mario.rossi@posta.it "
+                             << "mailto:mario.rossi@posta.it";
+    QTest::newRow("blanks only") << "   "
+                                 << "mailto:";
+}
+
+void TestEsecutori::emailButton()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, handed);
+    QList<QStringList> calls;
+    TMisc::setOpener([&](const QString&, const QStringList& args) { calls << args; });
+    ui->txtEmail->setText(address);
+    click(ui->btnEmail);
+    TMisc::setOpener({});
+    QCOMPARE(calls, QList<QStringList>{{handed}});
+}
+
+void TestEsecutori::guideButton()
+{
+    QList<QDialog*> shown;
+    Modal::Handler handler([&](QDialog* window) {
+        shown << window;
+        QCOMPARE(window->parent(), m_w);
+        QVERIFY(qobject_cast<TfrmGuida*>(window));
+    });
+    click(ui->cmdGuida);
+    QCOMPARE(handler.calls(), 1);
+    QVERIFY(m_w->findChildren<TfrmGuida*>().isEmpty()); // freed once closed
+}
+
+QTEST_MAIN(TestEsecutori)
+#include "tst_esecutori.moc"
