@@ -3,11 +3,9 @@
 #include "payers/SchedaEsecutore.h"
 #include "ui_Esecutori.h"
 
-namespace EsecutoreCard
-{
+namespace EsecutoreCard {
 
-namespace
-{
+namespace {
 
 using S = TSchedaEsecutore;
 
@@ -45,7 +43,8 @@ void load(Ui::TfrmEsecutori* ui, const TSchedaEsecutore& card, int number)
     const QList<KeyEdit*> fields = edits(ui);
     for (int f = S::Esecutore; f < S::EditCount; ++f)
         fields[f]->setText(card.text(f));
-    if (const auto flag = card.ricontatta()) ui->chkRicontatta->setChecked(*flag);
+    if (const auto flag = card.ricontatta())
+        ui->chkRicontatta->setChecked(*flag);
     const QList<QLabel*> files = attachments(ui);
     for (int i = 0; i < files.size(); ++i)
         files[i]->setText(card.text(S::File01 + i));

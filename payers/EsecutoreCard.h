@@ -5,15 +5,13 @@
 class KeyEdit;
 class TSchedaEsecutore;
 class QWidget;
-namespace Ui
-{
+namespace Ui {
 class TfrmEsecutori;
 }
 
 // Moves a payer card between the archive record and the payer editor's controls. Every window
 // that loads a card into the editor goes through here, so the rules are the same everywhere.
-namespace EsecutoreCard
-{
+namespace EsecutoreCard {
 
 // The 31 edits in record order; a province combo edit counts by the box the user types in.
 QList<KeyEdit*> edits(const Ui::TfrmEsecutori* ui);

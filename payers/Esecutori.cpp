@@ -3,25 +3,20 @@
 #include "app/Avvio.h"
 #include "app/Guida.h"
 #include "app/GuideTopics.h"
-#include "app/OpenURL.h"
 #include "app/Windows.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Province.h"
 #include "payers/SchedaEsecutore.h"
-#include "platform/ComboEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
-#include "platform/HighlightFrame.h"
 #include "platform/KeyEdit.h"
-#include "platform/MouseMove.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
 
 #include <QCloseEvent>
 
-namespace
-{
+namespace {
 
 using S = TSchedaEsecutore;
 
@@ -40,64 +35,6 @@ const QString kBlankQuestion =
                    "Si vuole sovrascrivere la scheda corrente?");
 const QString kBlankDone =
     QStringLiteral("Inserire i nuovi dati e premere Salva per sovrascrivere la scheda n. ");
-
-enum class Fold { None, Upper, TrimUpper, Trim };
-
-struct FieldRule {
-    bool digitsOnly;
-    Fold onKeyUp;
-    Fold onExit;
-};
-
-// By record field, Esecutore to Note.
-constexpr FieldRule kRules[S::EditCount] = {
-    {false, Fold::Upper, Fold::None},          // Esecutore
-    {false, Fold::Upper, Fold::None},          // GG
-    {false, Fold::Upper, Fold::None},          // MM
-    {false, Fold::Upper, Fold::None},          // AA
-    {false, Fold::Upper, Fold::None},          // ComuneNasc
-    {false, Fold::TrimUpper, Fold::TrimUpper}, // ProvNasc
-    {false, Fold::Upper, Fold::None},          // Sesso
-    {false, Fold::None, Fold::None},           // Recapito
-    {false, Fold::Upper, Fold::None},          // IndirizzoRes
-    {false, Fold::TrimUpper, Fold::TrimUpper}, // ProvRes
-    {false, Fold::Upper, Fold::None},          // ComuneRes
-    {false, Fold::Upper, Fold::None},          // CapRes
-    {false, Fold::None, Fold::None},           // Categoria
-    {false, Fold::None, Fold::None},           // TelCasa
-    {false, Fold::None, Fold::None},           // TelUff
-    {false, Fold::None, Fold::None},           // TelCel
-    {false, Fold::None, Fold::None},           // Fax
-    {false, Fold::Trim, Fold::Trim},           // Email
-    {false, Fold::TrimUpper, Fold::None},      // CodFisc
-    {true, Fold::None, Fold::None},            // Carta
-    {false, Fold::None, Fold::None},           // ScadeCarta
-    {true, Fold::None, Fold::None},            // PartitaIva
-    {false, Fold::TrimUpper, Fold::None},      // Iban
-    {false, Fold::None, Fold::None},           // TipoDoc
-    {false, Fold::None, Fold::None},           // NumDoc
-    {false, Fold::None, Fold::None},           // EnteRil
-    {false, Fold::None, Fold::None},           // DataRil
-    {false, Fold::None, Fold::None},           // DataSca
-    {false, Fold::Upper, Fold::None},          // CodTariffa
-    {false, Fold::None, Fold::None},           // Questioni
-    {false, Fold::None, Fold::None},           // Note
-};
-
-QString folded(const QString& text, Fold fold)
-{
-    switch (fold) {
-    case Fold::None:
-        return text;
-    case Fold::Upper:
-        return UpperAZ(text);
-    case Fold::TrimUpper:
-        return UpperAZ(TrimCtl(text));
-    case Fold::Trim:
-        return TrimCtl(text);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -122,22 +59,13 @@ void TfrmEsecutori::FormCreate()
     FormatSettings::applyItalian();
     ui->txtProvNasc->setChoices(ProvinceCodes());
     ui->txtProvRes->setChoices(ProvinceCodes());
+    connectButtons();
+    connectFields();
+    connectHints();
+}
 
-    m_edits = EsecutoreCard::edits(ui);
-    for (int field = 0; field < m_edits.size(); ++field) {
-        QWidget* control = fieldControl(field);
-        m_highlights << HighlightFrame::behind(control, QStringLiteral("eff") +
-                                                            control->objectName().mid(3));
-        KeyEdit* edit = m_edits[field];
-        connect(edit, &KeyEdit::entered, this, [this, field] { fieldEnter(field); });
-        connect(edit, &KeyEdit::exited, this, [this, field] { fieldExit(field); });
-        connect(edit, &KeyEdit::keyDown, this,
-                [this, field](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
-                    fieldKeyDown(field, key, keyChar);
-                });
-        connect(edit, &KeyEdit::keyUp, this, [this, field] { fieldKeyUp(field); });
-    }
-
+void TfrmEsecutori::connectButtons()
+{
     const std::pair<ImageButton*, void (TfrmEsecutori::*)()> clicks[] = {
         {ui->cmdNuovo, &TfrmEsecutori::cmdNuovoClick},
         {ui->cmdFile, &TfrmEsecutori::cmdFileClick},
@@ -162,43 +90,15 @@ void TfrmEsecutori::FormCreate()
         {ui->btnIban, &TfrmEsecutori::btnIbanClick},
         {ui->impCodTariffa, &TfrmEsecutori::impCodTariffaClick},
     };
-    for (const auto& [button, handler] : clicks) {
+    for (const auto& [button, handler] : clicks)
         connect(button, &ImageButton::clicked, this, handler);
-        // The explanation of every button lives in its status tip.
-        MouseMove::bind(button, [this, button] { ui->panInfo->setText(button->statusTip()); });
-    }
-    MouseMove::bind(ui->chkRicontatta,
-                    [this] { ui->panInfo->setText(ui->chkRicontatta->statusTip()); });
-
-    const QList<QWidget*> background = {
-        this,
-        ui->panContainer,
-        ui->shpContainer,
-        ui->shpSezione01,
-        ui->shpSezione02,
-        ui->shpSezione03,
-        ui->shpSezione04,
-        ui->shpSezione05,
-        ui->bkgSezione01,
-        ui->bkgSezione02,
-        ui->bkgSezione03,
-        ui->bkgSezione04,
-        ui->bkgSezione05,
-        ui->shpInfo,
-        ui->panControlli,
-        ui->shpFrecce,
-        ui->shpDecoro,
-        ui->imgDecoro,
-        ui->lblPosizione,
-    };
-    for (QWidget* widget : background)
-        MouseMove::bind(widget, [this] { FormMouseMove(); });
 }
 
 void TfrmEsecutori::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmEsecutori::closeEvent(QCloseEvent* event)
@@ -214,13 +114,9 @@ void TfrmEsecutori::FormShow()
 
 void TfrmEsecutori::FormClose()
 {
-    if (frmAvvio) frmAvvio->showMaximized();
+    if (frmAvvio)
+        frmAvvio->showMaximized();
     hide();
-}
-
-void TfrmEsecutori::FormMouseMove()
-{
-    ui->panInfo->clear();
 }
 
 int TfrmEsecutori::shownNumber() const
@@ -280,8 +176,10 @@ void TfrmEsecutori::cmdIndietroClick()
     const QString position = TrimCtl(ui->lblPosizione->text());
     const int current = shownNumber();
     navigate([&](int count) {
-        if (position == QLatin1String("1")) return NoCard;
-        if (count == 0) return EmptyArchive;
+        if (position == QLatin1String("1"))
+            return NoCard;
+        if (count == 0)
+            return EmptyArchive;
         return position.isEmpty() ? 1 : current - 1;
     });
 }
@@ -298,7 +196,8 @@ void TfrmEsecutori::cmdSalvaClick()
     EsecutoreCard::store(ui, card);
     int number = shownNumber();
     const bool done = Esecutori::withArchive([&](RecordArchive& archive) {
-        if (isNew) number = archive.count() + 1;
+        if (isNew)
+            number = archive.count() + 1;
         return Esecutori::writeCard(archive, number, card);
     });
     if (!done) {
@@ -315,7 +214,8 @@ void TfrmEsecutori::cmdEliminaClick()
         Dialogs::warning(kBlankNewCard, this);
         return;
     }
-    if (!Dialogs::question(kBlankQuestion, this)) return;
+    if (!Dialogs::question(kBlankQuestion, this))
+        return;
     // The archive keeps the old card until the blanked one is saved over it.
     EsecutoreCard::clear(ui);
     ui->txtEsecutore->setFocus();
@@ -332,11 +232,6 @@ void TfrmEsecutori::cmdGuidaClick()
     ShowGuide(this, GuideTopics::esecutori());
 }
 
-void TfrmEsecutori::btnEmailClick()
-{
-    TMisc::Open(QStringLiteral("\"mailto:") + TrimCtl(ui->txtEmail->text()) + QLatin1Char('"'));
-}
-
 // The windows these open have no controls to preset yet.
 void TfrmEsecutori::cmdFileClick() {}
 void TfrmEsecutori::cmdTrovaClick() {}
@@ -345,47 +240,3 @@ void TfrmEsecutori::cmdStampaClick() {}
 void TfrmEsecutori::cmdPDFClick() {}
 void TfrmEsecutori::cmdRicontattaClick() {}
 void TfrmEsecutori::cmdEsportaClick() {}
-void TfrmEsecutori::btnCodFiscClick() {}
-void TfrmEsecutori::btnCartaClick() {}
-void TfrmEsecutori::btnPartitaIvaClick() {}
-void TfrmEsecutori::btnIbanClick() {}
-void TfrmEsecutori::impCodTariffaClick() {}
-
-QWidget* TfrmEsecutori::fieldControl(int field) const
-{
-    // A province combo edit takes the focus and the highlight as a whole.
-    KeyEdit* edit = m_edits[field];
-    if (auto* combo = qobject_cast<ComboEdit*>(edit->parentWidget())) return combo;
-    return edit;
-}
-
-void TfrmEsecutori::fieldEnter(int field)
-{
-    m_highlights[field]->show();
-}
-
-void TfrmEsecutori::fieldExit(int field)
-{
-    m_highlights[field]->hide();
-    if (kRules[field].onExit != Fold::None)
-        m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onExit));
-}
-
-void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar)
-{
-    if (key == Vk::Return) {
-        fieldControl((field + 1) % S::EditCount)->setFocus();
-        return;
-    }
-    if (!kRules[field].digitsOnly) return;
-    if (key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right) return;
-    if (keyChar >= QLatin1Char('0') && keyChar <= QLatin1Char('9')) return;
-    key = 0;
-    keyChar = QChar();
-}
-
-void TfrmEsecutori::fieldKeyUp(int field)
-{
-    if (kRules[field].onKeyUp != Fold::None)
-        m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onKeyUp));
-}

@@ -7,8 +7,7 @@
 
 class HighlightFrame;
 class KeyEdit;
-namespace Ui
-{
+namespace Ui {
 class TfrmEsecutori;
 }
 
@@ -47,12 +46,37 @@ private slots:
     void cmdAvantiClick();
     void cmdUltimoClick();
 
+    // Fields, information line and side buttons (EsecutoriFields.cpp)
     void btnEmailClick();
     void btnCodFiscClick();
     void btnCartaClick();
     void btnPartitaIvaClick();
     void btnIbanClick();
     void impCodTariffaClick();
+
+    void cmdNuovoMouseMove();
+    void cmdFileMouseMove();
+    void cmdSalvaMouseMove();
+    void cmdTrovaMouseMove();
+    void cmdAnteprimaMouseMove();
+    void cmdStampaMouseMove();
+    void cmdPDFMouseMove();
+    void cmdRicontattaMouseMove();
+    void cmdEsportaMouseMove();
+    void cmdEliminaMouseMove();
+    void cmdGuidaMouseMove();
+    void cmdEsciMouseMove();
+    void cmdPrimoMouseMove();
+    void cmdIndietroMouseMove();
+    void cmdAvantiMouseMove();
+    void cmdUltimoMouseMove();
+    void btnEmailMouseMove();
+    void btnCodFiscMouseMove();
+    void btnPartitaIvaMouseMove();
+    void btnCartaMouseMove();
+    void btnIbanMouseMove();
+    void impCodTariffaMouseMove();
+    void chkRicontattaMouseMove();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +90,11 @@ private:
     static constexpr int NoCard = 0;
     static constexpr int EmptyArchive = -1;
     void navigate(const std::function<int(int count)>& pick);
+
+    void connectButtons();
+    void connectFields();
+    void connectHints();
+    void showHint(const QWidget* control);
 
     // Typing rules of the 31 edits, by record field.
     void fieldEnter(int field);

@@ -5,8 +5,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr std::array<FieldSpec, TSchedaEsecutore::FieldCount> kLayout{{
     {"Esecutore", 0, 23},    {"GG", 24, 2},           {"MM", 27, 2},
@@ -29,7 +28,8 @@ constexpr bool contiguous()
 {
     int next = 0;
     for (const FieldSpec& f : kLayout) {
-        if (f.offset != next) return false;
+        if (f.offset != next)
+            return false;
         next = f.offset + 1 + f.capacity;
     }
     return next == TSchedaEsecutore::Size;
@@ -48,13 +48,14 @@ std::span<const FieldSpec> TSchedaEsecutore::layout()
 std::optional<bool> TSchedaEsecutore::ricontatta() const
 {
     const QString flag = text(Ricontatta);
-    if (flag == FixedText::yes()) return true;
-    if (flag == FixedText::no()) return false;
+    if (flag == FixedText::yes())
+        return true;
+    if (flag == FixedText::no())
+        return false;
     return std::nullopt;
 }
 
-namespace Esecutori
-{
+namespace Esecutori {
 
 QString archivePath()
 {
@@ -69,7 +70,8 @@ bool withArchive(const std::function<bool(RecordArchive&)>& work)
 bool readCard(RecordArchive& archive, int number, TSchedaEsecutore& card)
 {
     QByteArray bytes;
-    if (number < 1 || !archive.seek(number - 1) || !archive.read(bytes)) return false;
+    if (number < 1 || !archive.seek(number - 1) || !archive.read(bytes))
+        return false;
     card.setBytes(bytes);
     return true;
 }

@@ -69,8 +69,7 @@ public:
 };
 
 // The payers archive: Esecutori.pro in the program folder.
-namespace Esecutori
-{
+namespace Esecutori {
 
 QString archivePath();
 

@@ -1,0 +1,245 @@
+// The payer editor's fields as they are typed into and left, its information line and the
+// buttons beside the fields.
+#include "payers/Esecutori.h"
+
+#include "app/OpenURL.h"
+#include "payers/EsecutoreCard.h"
+#include "payers/SchedaEsecutore.h"
+#include "platform/ComboEdit.h"
+#include "platform/HighlightFrame.h"
+#include "platform/KeyEdit.h"
+#include "platform/MouseMove.h"
+#include "platform/StrUtils.h"
+#include "ui_Esecutori.h"
+
+namespace {
+
+using S = TSchedaEsecutore;
+
+enum class Fold { None, Upper, TrimUpper, Trim };
+
+struct FieldRule {
+    bool digitsOnly;
+    Fold onKeyUp;
+    Fold onExit;
+};
+
+// By record field, Esecutore to Note.
+constexpr FieldRule kRules[S::EditCount] = {
+    {false, Fold::Upper, Fold::None},          // Esecutore
+    {false, Fold::Upper, Fold::None},          // GG
+    {false, Fold::Upper, Fold::None},          // MM
+    {false, Fold::Upper, Fold::None},          // AA
+    {false, Fold::Upper, Fold::None},          // ComuneNasc
+    {false, Fold::TrimUpper, Fold::TrimUpper}, // ProvNasc
+    {false, Fold::Upper, Fold::None},          // Sesso
+    {false, Fold::None, Fold::None},           // Recapito
+    {false, Fold::Upper, Fold::None},          // IndirizzoRes
+    {false, Fold::TrimUpper, Fold::TrimUpper}, // ProvRes
+    {false, Fold::Upper, Fold::None},          // ComuneRes
+    {false, Fold::Upper, Fold::None},          // CapRes
+    {false, Fold::None, Fold::None},           // Categoria
+    {false, Fold::None, Fold::None},           // TelCasa
+    {false, Fold::None, Fold::None},           // TelUff
+    {false, Fold::None, Fold::None},           // TelCel
+    {false, Fold::None, Fold::None},           // Fax
+    {false, Fold::Trim, Fold::Trim},           // Email
+    {false, Fold::TrimUpper, Fold::None},      // CodFisc
+    {true, Fold::None, Fold::None},            // Carta
+    {false, Fold::None, Fold::None},           // ScadeCarta
+    {true, Fold::None, Fold::None},            // PartitaIva
+    {false, Fold::TrimUpper, Fold::None},      // Iban
+    {false, Fold::None, Fold::None},           // TipoDoc
+    {false, Fold::None, Fold::None},           // NumDoc
+    {false, Fold::None, Fold::None},           // EnteRil
+    {false, Fold::None, Fold::None},           // DataRil
+    {false, Fold::None, Fold::None},           // DataSca
+    {false, Fold::Upper, Fold::None},          // CodTariffa
+    {false, Fold::None, Fold::None},           // Questioni
+    {false, Fold::None, Fold::None},           // Note
+};
+
+QString folded(const QString& text, Fold fold)
+{
+    switch (fold) {
+    case Fold::None:
+        return text;
+    case Fold::Upper:
+        return UpperAZ(text);
+    case Fold::TrimUpper:
+        return UpperAZ(TrimCtl(text));
+    case Fold::Trim:
+        return TrimCtl(text);
+    }
+    return text;
+}
+
+} // namespace
+
+void TfrmEsecutori::connectFields()
+{
+    m_edits = EsecutoreCard::edits(ui);
+    for (int field = 0; field < m_edits.size(); ++field) {
+        QWidget* control = fieldControl(field);
+        m_highlights << HighlightFrame::behind(control, QStringLiteral("eff") +
+                                                            control->objectName().mid(3));
+        KeyEdit* edit = m_edits[field];
+        connect(edit, &KeyEdit::entered, this, [this, field] { fieldEnter(field); });
+        connect(edit, &KeyEdit::exited, this, [this, field] { fieldExit(field); });
+        connect(edit, &KeyEdit::keyDown, this,
+                [this, field](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
+                    fieldKeyDown(field, key, keyChar);
+                });
+        connect(edit, &KeyEdit::keyUp, this, [this, field] { fieldKeyUp(field); });
+    }
+}
+
+void TfrmEsecutori::connectHints()
+{
+    const std::pair<QWidget*, void (TfrmEsecutori::*)()> hints[] = {
+        {ui->cmdNuovo, &TfrmEsecutori::cmdNuovoMouseMove},
+        {ui->cmdFile, &TfrmEsecutori::cmdFileMouseMove},
+        {ui->cmdSalva, &TfrmEsecutori::cmdSalvaMouseMove},
+        {ui->cmdTrova, &TfrmEsecutori::cmdTrovaMouseMove},
+        {ui->cmdAnteprima, &TfrmEsecutori::cmdAnteprimaMouseMove},
+        {ui->cmdStampa, &TfrmEsecutori::cmdStampaMouseMove},
+        {ui->cmdPDF, &TfrmEsecutori::cmdPDFMouseMove},
+        {ui->cmdRicontatta, &TfrmEsecutori::cmdRicontattaMouseMove},
+        {ui->cmdEsporta, &TfrmEsecutori::cmdEsportaMouseMove},
+        {ui->cmdElimina, &TfrmEsecutori::cmdEliminaMouseMove},
+        {ui->cmdGuida, &TfrmEsecutori::cmdGuidaMouseMove},
+        {ui->cmdEsci, &TfrmEsecutori::cmdEsciMouseMove},
+        {ui->cmdPrimo, &TfrmEsecutori::cmdPrimoMouseMove},
+        {ui->cmdIndietro, &TfrmEsecutori::cmdIndietroMouseMove},
+        {ui->cmdAvanti, &TfrmEsecutori::cmdAvantiMouseMove},
+        {ui->cmdUltimo, &TfrmEsecutori::cmdUltimoMouseMove},
+        {ui->btnEmail, &TfrmEsecutori::btnEmailMouseMove},
+        {ui->btnCodFisc, &TfrmEsecutori::btnCodFiscMouseMove},
+        {ui->btnPartitaIva, &TfrmEsecutori::btnPartitaIvaMouseMove},
+        {ui->btnCarta, &TfrmEsecutori::btnCartaMouseMove},
+        {ui->btnIban, &TfrmEsecutori::btnIbanMouseMove},
+        {ui->impCodTariffa, &TfrmEsecutori::impCodTariffaMouseMove},
+        {ui->chkRicontatta, &TfrmEsecutori::chkRicontattaMouseMove},
+    };
+    for (const auto& [control, handler] : hints)
+        MouseMove::bind(control, [this, handler] { (this->*handler)(); });
+
+    // Over the background the line empties; over edits, labels and pictures it stays.
+    const QWidget* background[] = {
+        this,
+        ui->scrContainer->viewport(),
+        ui->scrContents,
+        ui->panContainer,
+        ui->shpContainer,
+        ui->shpSezione01,
+        ui->shpSezione02,
+        ui->shpSezione03,
+        ui->shpSezione04,
+        ui->shpSezione05,
+        ui->bkgSezione01,
+        ui->bkgSezione02,
+        ui->bkgSezione03,
+        ui->bkgSezione04,
+        ui->bkgSezione05,
+        ui->shpInfo,
+        ui->panControlli,
+        ui->shpFrecce,
+        ui->shpDecoro,
+        ui->imgDecoro,
+        ui->lblPosizione,
+    };
+    for (const QWidget* widget : background)
+        MouseMove::bind(const_cast<QWidget*>(widget), [this] { FormMouseMove(); });
+}
+
+void TfrmEsecutori::showHint(const QWidget* control)
+{
+    // Each control's explanation is its status tip in the form.
+    ui->panInfo->setText(control->statusTip());
+}
+
+// clang-format off
+void TfrmEsecutori::cmdNuovoMouseMove() { showHint(ui->cmdNuovo); }
+void TfrmEsecutori::cmdFileMouseMove() { showHint(ui->cmdFile); }
+void TfrmEsecutori::cmdSalvaMouseMove() { showHint(ui->cmdSalva); }
+void TfrmEsecutori::cmdTrovaMouseMove() { showHint(ui->cmdTrova); }
+void TfrmEsecutori::cmdAnteprimaMouseMove() { showHint(ui->cmdAnteprima); }
+void TfrmEsecutori::cmdStampaMouseMove() { showHint(ui->cmdStampa); }
+void TfrmEsecutori::cmdPDFMouseMove() { showHint(ui->cmdPDF); }
+void TfrmEsecutori::cmdRicontattaMouseMove() { showHint(ui->cmdRicontatta); }
+void TfrmEsecutori::cmdEsportaMouseMove() { showHint(ui->cmdEsporta); }
+void TfrmEsecutori::cmdEliminaMouseMove() { showHint(ui->cmdElimina); }
+void TfrmEsecutori::cmdGuidaMouseMove() { showHint(ui->cmdGuida); }
+void TfrmEsecutori::cmdEsciMouseMove() { showHint(ui->cmdEsci); }
+void TfrmEsecutori::cmdPrimoMouseMove() { showHint(ui->cmdPrimo); }
+void TfrmEsecutori::cmdIndietroMouseMove() { showHint(ui->cmdIndietro); }
+void TfrmEsecutori::cmdAvantiMouseMove() { showHint(ui->cmdAvanti); }
+void TfrmEsecutori::cmdUltimoMouseMove() { showHint(ui->cmdUltimo); }
+void TfrmEsecutori::btnEmailMouseMove() { showHint(ui->btnEmail); }
+void TfrmEsecutori::btnCodFiscMouseMove() { showHint(ui->btnCodFisc); }
+void TfrmEsecutori::btnPartitaIvaMouseMove() { showHint(ui->btnPartitaIva); }
+void TfrmEsecutori::btnCartaMouseMove() { showHint(ui->btnCarta); }
+void TfrmEsecutori::btnIbanMouseMove() { showHint(ui->btnIban); }
+void TfrmEsecutori::impCodTariffaMouseMove() { showHint(ui->impCodTariffa); }
+void TfrmEsecutori::chkRicontattaMouseMove() { showHint(ui->chkRicontatta); }
+// clang-format on
+
+void TfrmEsecutori::FormMouseMove()
+{
+    ui->panInfo->clear();
+}
+
+void TfrmEsecutori::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + TrimCtl(ui->txtEmail->text()) + QLatin1Char('"'));
+}
+
+// The check windows and the tariff picker have no controls to preset yet.
+void TfrmEsecutori::btnCodFiscClick() {}
+void TfrmEsecutori::btnCartaClick() {}
+void TfrmEsecutori::btnPartitaIvaClick() {}
+void TfrmEsecutori::btnIbanClick() {}
+void TfrmEsecutori::impCodTariffaClick() {}
+
+QWidget* TfrmEsecutori::fieldControl(int field) const
+{
+    // A province combo edit takes the focus and the highlight as a whole.
+    KeyEdit* edit = m_edits[field];
+    if (auto* combo = qobject_cast<ComboEdit*>(edit->parentWidget()))
+        return combo;
+    return edit;
+}
+
+void TfrmEsecutori::fieldEnter(int field)
+{
+    m_highlights[field]->show();
+}
+
+void TfrmEsecutori::fieldExit(int field)
+{
+    m_highlights[field]->hide();
+    if (kRules[field].onExit != Fold::None)
+        m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onExit));
+}
+
+void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar)
+{
+    if (key == Vk::Return) {
+        fieldControl((field + 1) % S::EditCount)->setFocus();
+        return;
+    }
+    if (!kRules[field].digitsOnly)
+        return;
+    if (key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right)
+        return;
+    if (keyChar >= QLatin1Char('0') && keyChar <= QLatin1Char('9'))
+        return;
+    key = 0;
+    keyChar = QChar();
+}
+
+void TfrmEsecutori::fieldKeyUp(int field)
+{
+    if (kRules[field].onKeyUp != Fold::None)
+        m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onKeyUp));
+}
