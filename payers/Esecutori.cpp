@@ -18,8 +18,6 @@
 
 namespace {
 
-using S = TSchedaEsecutore;
-
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kNameRequired = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome dell'Esecutore.");

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -21,8 +22,7 @@
 
 using S = TSchedaEsecutore;
 
-namespace
-{
+namespace {
 
 const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
@@ -34,7 +34,8 @@ void writeArchive(const QStringList& names)
             S card;
             card.setText(S::Esecutore, name);
             card.setFlag(S::Ricontatta, false);
-            if (!Esecutori::writeCard(a, a.count() + 1, card)) return false;
+            if (!Esecutori::writeCard(a, a.count() + 1, card))
+                return false;
         }
         return true;
     }));
@@ -87,6 +88,7 @@ private slots:
     void maxLengthsAndProvinces();
     void returnChain_data();
     void returnChain();
+    void tabOrder();
     void digitFilter_data();
     void digitFilter();
     void typingRules_data();
@@ -253,7 +255,8 @@ void TestEsecutori::navigation()
     QFETCH(QString, to);
     QFETCH(QString, shown);
     QFETCH(QString, message);
-    if (!archive.isEmpty()) writeArchive(archive);
+    if (!archive.isEmpty())
+        writeArchive(archive);
     ui->txtEsecutore->setText("SHOWN");
     ui->lblPosizione->setText(from);
 
@@ -522,6 +525,25 @@ void TestEsecutori::returnChain()
     QCOMPARE(m_w->findChildren<HighlightFrame*>().size(), S::EditCount);
 }
 
+void TestEsecutori::tabOrder()
+{
+    showWindow();
+    const S card;
+    QStringList expected;
+    for (int f = 0; f < S::EditCount; ++f) {
+        if (f == S::Note)
+            expected << "chkRicontatta"; // between the pending matters and the notes
+        expected << QString("txt") + card.spec(f).name;
+    }
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    expected.move(0, expected.size() - 1); // the first Tab leaves txtEsecutore
+    QCOMPARE(visited, expected);
+}
+
 void TestEsecutori::digitFilter_data()
 {
     QTest::addColumn<QString>("edit");
@@ -741,14 +763,18 @@ void TestEsecutori::emailButton()
 
 void TestEsecutori::guideButton()
 {
-    QList<QDialog*> shown;
+    QString title;
+    QString text;
     Modal::Handler handler([&](QDialog* window) {
-        shown << window;
-        QCOMPARE(window->parent(), m_w);
         QVERIFY(qobject_cast<TfrmGuida*>(window));
+        QCOMPARE(window->parent(), m_w);
+        title = window->findChild<QLabel*>("lblTitolo")->text();
+        text = window->findChild<QPlainTextEdit*>("txtGuida")->toPlainText();
     });
     click(ui->cmdGuida);
     QCOMPARE(handler.calls(), 1);
+    QCOMPARE(title, QString("Applicazione Anagrafica Esecutori."));
+    QVERIFY(text.startsWith("L'applicazione Anagrafica Esecutori è utile"));
     QVERIFY(m_w->findChildren<TfrmGuida*>().isEmpty()); // freed once closed
 }
 
