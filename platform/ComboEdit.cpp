@@ -34,5 +34,6 @@ void ComboEdit::changeEvent(QEvent* event)
 {
     QComboBox::changeEvent(event);
     // The typing box shows the text in the combo's own font, style sheets included.
-    if (event->type() == QEvent::FontChange) m_edit->setFont(font());
+    if (event->type() == QEvent::FontChange)
+        m_edit->setFont(font());
 }

@@ -142,7 +142,8 @@ void TestSchedaEsecutore::appendOverwriteNeverShifts()
     QVERIFY(Esecutori::withArchive([&](RecordArchive& a) {
         TSchedaEsecutore card;
         for (int n = 1; n <= a.count(); ++n) {
-            if (!Esecutori::readCard(a, n, card)) return false;
+            if (!Esecutori::readCard(a, n, card))
+                return false;
             names << card.text(TSchedaEsecutore::Esecutore);
         }
         return !Esecutori::readCard(a, a.count() + 1, card);
