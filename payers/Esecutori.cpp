@@ -178,7 +178,9 @@ void TfrmEsecutori::cmdIndietroClick()
             return NoCard;
         if (count == 0)
             return EmptyArchive;
-        return position.isEmpty() ? 1 : current - 1;
+        if (position.isEmpty())
+            return 1;
+        return current > 1 ? current - 1 : NoCard;
     });
 }
 
