@@ -37,3 +37,11 @@ void ComboEdit::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         m_edit->setFont(font());
 }
+
+void ComboEdit::showPopup()
+{
+    const QString text = m_edit->text();
+    setCurrentIndex(findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m_edit->setText(text);
+    QComboBox::showPopup();
+}

@@ -22,6 +22,9 @@ public:
     // The list offered, with no entry selected and the text left empty.
     void setChoices(const QStringList& items);
 
+    // Opens the list on the entry equal to the text, whichever way the text got there.
+    void showPopup() override;
+
 protected:
     void changeEvent(QEvent* event) override;
 

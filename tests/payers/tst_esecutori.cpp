@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -491,6 +492,20 @@ void TestEsecutori::maxLengthsAndProvinces()
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(combo->currentText().isEmpty());
     }
+
+    // The list opens on the code shown, also when a load put it there.
+    S shown;
+    shown.setText(S::ProvRes, "MI");
+    shown.setText(S::ProvNasc, "ZZ");
+    showWindow();
+    EsecutoreCard::load(ui, shown, 1);
+    ui->txtProvRes->showPopup();
+    QCOMPARE(ui->txtProvRes->view()->currentIndex().row(), 56);
+    QCOMPARE(ui->txtProvRes->currentText(), QString("MI"));
+    ui->txtProvRes->hidePopup();
+    ui->txtProvNasc->showPopup();
+    QCOMPARE(ui->txtProvNasc->currentText(), QString("ZZ"));
+    ui->txtProvNasc->hidePopup();
 }
 
 void TestEsecutori::returnChain_data()
