@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace Bench {
+
+struct Options {
+    int repetitions = 7;
+    int cards = 20000;
+    QString folder; // where the generated archives go; empty: a temporary folder
+};
+
+// Keeps a result alive, so the optimiser cannot drop the work being timed.
+void keep(qsizetype value);
+
+// Ends the run with a message when a step that must work did not.
+void require(bool ok, const QString& what);
+
+// Median wall time in nanoseconds of `repetitions` runs of `work`, after one untimed warm-up.
+double medianNs(int repetitions, const std::function<void()>& work);
+
+// Prints one section of aligned lines: label, time per unit, ratio against a baseline.
+class Report
+{
+public:
+    void section(const QString& title);
+    void note(const QString& text);
+    // A time that the following lines are compared with; returns it for convenience.
+    double baseline(const QString& tag, const QString& label, double ns, const QString& per);
+    void result(const QString& label, double ns, const QString& per, double baselineNs,
+                const QString& tag);
+
+private:
+    void line(const QString& label, double ns, const QString& per, const QString& ratio);
+};
+
+} // namespace Bench

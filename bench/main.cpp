@@ -1,0 +1,79 @@
+// Timings of the work done at every key press and on the archives, printed as ratios against
+// plain Qt baselines so that runs on different machines can be compared.
+
+#include "BenchSupport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+void benchAmountWords(const Bench::Options& options, Bench::Report& report);
+void benchSlipArchive(const QString& folder, const Bench::Options& options, Bench::Report& report);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvida_bench"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvida benchmarks: median of several repetitions, as ratios against "
+                       "baselines marked [X]."));
+    parser.addHelpOption();
+    const QCommandLineOption cardsOption(QStringLiteral("cards"),
+                                         QStringLiteral("Cards in each generated archive."),
+                                         QStringLiteral("n"), QStringLiteral("20000"));
+    const QCommandLineOption repsOption(QStringLiteral("repetitions"),
+                                        QStringLiteral("Timed repetitions of each measure."),
+                                        QStringLiteral("n"), QStringLiteral("7"));
+    const QCommandLineOption folderOption(
+        QStringLiteral("folder"),
+        QStringLiteral("Existing folder for the generated archives (default: a temporary one)."),
+        QStringLiteral("path"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Run one group: words or slips."),
+                                        QStringLiteral("group"));
+    parser.addOptions({cardsOption, repsOption, folderOption, onlyOption});
+    parser.process(app);
+
+    const auto invalid = [](const char* option) {
+        std::fprintf(stderr, "quorvida_bench: invalid value for --%s (see --help)\n", option);
+        return 1;
+    };
+    Bench::Options options;
+    bool ok = true;
+    options.cards = parser.value(cardsOption).toInt(&ok);
+    if (!ok || options.cards <= 0)
+        return invalid("cards");
+    options.repetitions = parser.value(repsOption).toInt(&ok);
+    if (!ok || options.repetitions <= 0)
+        return invalid("repetitions");
+    const QString only = parser.value(onlyOption);
+    if (!only.isEmpty() && only != u"words" && only != u"slips")
+        return invalid("only");
+
+    QTemporaryDir temporary;
+    QString folder = parser.value(folderOption);
+    if (folder.isEmpty()) {
+        Bench::require(temporary.isValid(), QStringLiteral("creating a temporary folder"));
+        folder = temporary.path();
+    } else {
+        if (!QDir(folder).exists())
+            return invalid("folder");
+    }
+
+    QTextStream(stdout) << "Quorvida benchmarks: Qt " << qVersion() << ", " << QUORVIDA_BUILD_TYPE
+                        << " build, median of " << options.repetitions << " repetitions"
+                        << Qt::endl;
+
+    Bench::Report report;
+    if (only.isEmpty() || only == u"words")
+        benchAmountWords(options, report);
+    if (only.isEmpty() || only == u"slips")
+        benchSlipArchive(folder, options, report);
+    return 0;
+}
