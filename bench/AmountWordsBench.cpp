@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,61 +44,50 @@ void benchAmountWords(const Bench::Options& options, Bench::Report& report)
         amounts.push_back(Currency::fromWhole(euros.back()));
     }
     const int calls = int(typed.size());
-    const QString perCall = QStringLiteral("call");
+    const int reps = options.repetitions;
 
+    const auto numbers = [&] {
+        for (qint64 e : euros)
+            Bench::keep(QString::number(e).size());
+    };
+    const auto words = [&] {
+        for (Currency a : amounts)
+            Bench::keep(NumeroToStringa(a).size());
+    };
+    // The whole key release: the typed digits to an amount, then to words.
+    const auto keyRelease = [&] {
+        for (const QString& text : typed) {
+            const std::optional<Currency> amount = Currency::fromText(text);
+            Bench::keep(amount ? NumeroToStringa(*amount).size() : 0);
+        }
+    };
+    // The longest text the field can produce.
+    const qint64 largest = 99999999;
+    const auto largestNumber = [&] {
+        for (int i = 0; i < calls; ++i)
+            Bench::keep(QString::number(largest).size());
+    };
+    const auto largestWords = [&] {
+        for (int i = 0; i < calls; ++i)
+            Bench::keep(NumeroToStringa(Currency::fromWhole(largest)).size());
+    };
+
+    const QString call = QStringLiteral("call"), N = QStringLiteral("N"), N8 = QStringLiteral("N8");
     report.section(QStringLiteral("Amount in words, amounts typed one digit at a time"));
     report.note(QStringLiteral("%1 calls per repetition: every prefix of %2 amounts of 1 to 8 "
                                "digits")
                     .arg(calls)
                     .arg(kAmounts));
-
-    const double number =
-        report.baseline(QStringLiteral("N"), QStringLiteral("QString::number of the same amounts"),
-                        Bench::medianNs(options.repetitions,
-                                        [&] {
-                                            for (qint64 e : euros)
-                                                Bench::keep(QString::number(e).size());
-                                        }) /
-                            calls,
-                        perCall);
-    report.result(QStringLiteral("NumeroToStringa"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      for (Currency a : amounts)
-                                          Bench::keep(NumeroToStringa(a).size());
-                                  }) /
-                      calls,
-                  perCall, number, QStringLiteral("N"));
-    // The whole key release: the typed digits to an amount, then to words.
-    report.result(QStringLiteral("Currency::fromText + NumeroToStringa"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      for (const QString& text : typed) {
-                                          const auto amount = Currency::fromText(text);
-                                          Bench::keep(amount ? NumeroToStringa(*amount).size() : 0);
-                                      }
-                                  }) /
-                      calls,
-                  perCall, number, QStringLiteral("N"));
-
-    // The longest text the field can produce.
-    const qint64 largest = 99999999;
-    const double largestNumber =
-        report.baseline(QStringLiteral("N8"), QStringLiteral("QString::number(99999999)"),
-                        Bench::medianNs(options.repetitions,
-                                        [&] {
-                                            for (int i = 0; i < calls; ++i)
-                                                Bench::keep(QString::number(largest).size());
-                                        }) /
-                            calls,
-                        perCall);
-    report.result(QStringLiteral("NumeroToStringa(99999999), 62 characters"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      for (int i = 0; i < calls; ++i)
-                                          Bench::keep(
-                                              NumeroToStringa(Currency::fromWhole(largest)).size());
-                                  }) /
-                      calls,
-                  perCall, largestNumber, QStringLiteral("N8"));
+    report.baseline(N, QStringLiteral("QString::number of the same amounts"),
+                    Bench::medianNs(reps, numbers) / calls, call);
+    Bench::Timing t = Bench::against(reps, numbers, words);
+    report.result(QStringLiteral("NumeroToStringa"), t.ns / calls, call, t.ratio, N);
+    t = Bench::against(reps, numbers, keyRelease);
+    report.result(QStringLiteral("Currency::fromText + NumeroToStringa"), t.ns / calls, call,
+                  t.ratio, N);
+    report.baseline(N8, QStringLiteral("QString::number(99999999)"),
+                    Bench::medianNs(reps, largestNumber) / calls, call);
+    t = Bench::against(reps, largestNumber, largestWords);
+    report.result(QStringLiteral("NumeroToStringa(99999999), 62 characters"), t.ns / calls, call,
+                  t.ratio, N8);
 }

@@ -34,6 +34,37 @@ void generate(const ArchiveKind& kind, const QString& path, int cards)
     file.close();
 }
 
+// Runs `op` for each of a batch of cards, so single operations rise well above the timer's
+// resolution; times are divided by kBatch afterwards.
+std::function<void()> batch(const std::function<void(int i)>& op)
+{
+    return [op] {
+        for (int i = 0; i < kBatch; ++i)
+            op(i);
+    };
+}
+
+// One window operation on the archive; a failure ends the run.
+void operation(const QString& path, int size, const QString& what,
+               const std::function<bool(RecordArchive&)>& work)
+{
+    Bench::require(withArchive(path, size, work), what);
+}
+
+bool readAll(RecordArchive& archive, const std::function<void(const QByteArray&)>& use)
+{
+    const int n = archive.count();
+    if (!archive.seek(0))
+        return false;
+    QByteArray record;
+    for (int k = 0; k < n; ++k) {
+        if (!archive.read(record))
+            return false;
+        use(record);
+    }
+    return true;
+}
+
 } // namespace
 
 void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::Options& options,
@@ -41,7 +72,8 @@ void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::O
 {
     const QString path = folder + QLatin1Char('/') + kind.fileName;
     const int size = kind.recordSize;
-    const int cards = std::max(options.cards, 1);
+    const int cards = options.cards;
+    const int middle = cards / 2; // index of the card overwritten
     generate(kind, path, cards);
 
     report.section(kind.title);
@@ -51,166 +83,104 @@ void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::O
                     .arg(QString::number(double(cards) * size / 1e6, 'f', 1), path));
     report.note(QStringLiteral("one operation = open, lock, work, close, as a window does it"));
 
-    // Cards picked at random for the single operations, the same in every repetition.
+    // Cards picked at random for single reads, the same in every repetition.
     std::vector<int> picks(kBatch);
     QRandomGenerator random(2443);
     for (int& k : picks)
         k = int(random.bounded(cards));
-    const QByteArray replacement = kind.card(cards / 2 + 1);
-    const QString perOp = QStringLiteral("op");
-    QByteArray buffer(size, '\0');
-
-    // Baselines: plain QFile, no lock, no checks, no decoding.
-    const double scan = report.baseline(
-        QStringLiteral("S"), QStringLiteral("QFile: read the whole file record by record"),
-        Bench::medianNs(options.repetitions,
-                        [&] {
-                            QFile file(path);
-                            Bench::require(file.open(QIODevice::ReadOnly), "reading " + path);
-                            while (file.read(buffer.data(), size) == size)
-                                Bench::keep(buffer.at(0));
-                        }),
-        QString());
-    const double readOne = report.baseline(
-        QStringLiteral("R"), QStringLiteral("QFile: open, seek, read one card, close"),
-        Bench::medianNs(options.repetitions,
-                        [&] {
-                            for (int k : picks) {
-                                QFile file(path);
-                                Bench::require(file.open(QIODevice::ReadOnly) &&
-                                                   file.seek(qint64(k) * size) &&
-                                                   file.read(buffer.data(), size) == size,
-                                               "reading " + path);
-                                Bench::keep(buffer.at(0));
-                            }
-                        }) /
-            kBatch,
-        perOp);
-    const double writeOne = report.baseline(
-        QStringLiteral("W"), QStringLiteral("QFile: open, seek, write one card, close"),
-        Bench::medianNs(options.repetitions,
-                        [&] {
-                            for (int i = 0; i < kBatch; ++i) {
-                                QFile file(path);
-                                Bench::require(file.open(QIODevice::ReadWrite) &&
-                                                   file.seek(qint64(cards / 2) * size) &&
-                                                   file.write(replacement) == size,
-                                               "writing " + path);
-                            }
-                        }) /
-            kBatch,
-        perOp);
-
-    const QString tagS = QStringLiteral("S"), tagR = QStringLiteral("R"),
-                  tagW = QStringLiteral("W");
-
-    // The "last" arrow: count the cards, read and load the last one.
-    report.result(QStringLiteral("last card: count, read, decode"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      for (int i = 0; i < kBatch; ++i) {
-                                          QByteArray record;
-                                          Bench::require(withArchive(path, size,
-                                                                     [&](RecordArchive& a) {
-                                                                         return a.seek(a.count() -
-                                                                                       1) &&
-                                                                                a.read(record);
-                                                                     }),
-                                                         QStringLiteral("last card"));
-                                          Bench::keep(decodeAll(kind, record));
-                                      }
-                                  }) /
-                      kBatch,
-                  perOp, readOne, tagR);
-
-    // The "next" arrow pressed through the whole archive, one operation per step.
-    const double stepping = Bench::medianNs(options.repetitions, [&] {
-        for (int k = 0; k < cards; ++k) {
-            QByteArray record;
-            Bench::require(withArchive(path, size,
-                                       [&](RecordArchive& a) {
-                                           return a.seek(k) && a.read(record) &&
-                                                  a.position() == k + 1;
-                                       }),
-                           QStringLiteral("next card"));
-            Bench::keep(decodeAll(kind, record));
-        }
-    });
-    report.result(QStringLiteral("next card: seek, read, decode"), stepping / cards,
-                  QStringLiteral("step"), readOne, tagR);
-    report.result(QStringLiteral("next through all %1 cards").arg(cards), stepping, QString(), scan,
-                  tagS);
-
-    report.result(QStringLiteral("overwrite card %1").arg(cards / 2 + 1),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      for (int i = 0; i < kBatch; ++i)
-                                          Bench::require(withArchive(path, size,
-                                                                     [&](RecordArchive& a) {
-                                                                         return a.seek(cards / 2) &&
-                                                                                a.write(
-                                                                                    replacement);
-                                                                     }),
-                                                         QStringLiteral("overwriting"));
-                                  }) /
-                      kBatch,
-                  perOp, writeOne, tagW);
-
-    // Lists, searches, exports and the summary: one operation reading every card.
-    report.result(QStringLiteral("scan, records only"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      Bench::require(withArchive(path, size,
-                                                                 [&](RecordArchive& a) {
-                                                                     QByteArray record;
-                                                                     const int n = a.count();
-                                                                     if (!a.seek(0))
-                                                                         return false;
-                                                                     for (int k = 0; k < n; ++k)
-                                                                         if (!a.read(record))
-                                                                             return false;
-                                                                     return true;
-                                                                 }),
-                                                     QStringLiteral("scan"));
-                                  }),
-                  QString(), scan, tagS);
-    report.result(QStringLiteral("scan, every field decoded"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      Bench::require(
-                                          withArchive(path, size,
-                                                      [&](RecordArchive& a) {
-                                                          QByteArray record;
-                                                          const int n = a.count();
-                                                          if (!a.seek(0))
-                                                              return false;
-                                                          for (int k = 0; k < n; ++k) {
-                                                              if (!a.read(record))
-                                                                  return false;
-                                                              Bench::keep(decodeAll(kind, record));
-                                                          }
-                                                          return true;
-                                                      }),
-                                          QStringLiteral("scan"));
-                                  }),
-                  QString(), scan, tagS);
-
-    // Last, as it grows the file: saving a new card.
+    const QByteArray replacement = kind.card(middle + 1);
     std::vector<QByteArray> newCards;
     for (int i = 0; i < kBatch; ++i)
         newCards.push_back(kind.card(cards + i));
-    report.result(QStringLiteral("append a card: count, write at the end"),
-                  Bench::medianNs(options.repetitions,
-                                  [&] {
-                                      for (const QByteArray& record : newCards) {
-                                          Bench::require(withArchive(path, size,
-                                                                     [&](RecordArchive& a) {
-                                                                         return a.seek(a.count()) &&
-                                                                                a.write(record);
-                                                                     }),
-                                                         QStringLiteral("appending"));
-                                      }
-                                  }) /
-                      kBatch,
-                  perOp, writeOne, tagW);
+    QByteArray buffer(size, '\0');
+
+    // Baselines: plain QFile, no lock, no checks, no decoding.
+    const auto rawScan = [&] {
+        QFile file(path);
+        Bench::require(file.open(QIODevice::ReadOnly), "reading " + path);
+        while (file.read(buffer.data(), size) == size)
+            Bench::keep(buffer.at(0));
+    };
+    const auto rawReads = batch([&](int i) {
+        QFile file(path);
+        Bench::require(file.open(QIODevice::ReadOnly) && file.seek(qint64(picks[i]) * size) &&
+                           file.read(buffer.data(), size) == size,
+                       "reading " + path);
+        Bench::keep(buffer.at(0));
+    });
+    const auto rawWrites = batch([&](int) {
+        QFile file(path);
+        Bench::require(file.open(QIODevice::ReadWrite) && file.seek(qint64(middle) * size) &&
+                           file.write(replacement) == size,
+                       "writing " + path);
+    });
+
+    // The "last" arrow: count the cards, read and load the last one.
+    const auto lastCard = batch([&](int) {
+        QByteArray record;
+        operation(path, size, QStringLiteral("last card"),
+                  [&](RecordArchive& a) { return a.seek(a.count() - 1) && a.read(record); });
+        Bench::keep(decodeAll(kind, record));
+    });
+    // The "next" arrow pressed through the whole archive, one operation per step.
+    const auto stepThrough = [&] {
+        for (int k = 0; k < cards; ++k) {
+            QByteArray record;
+            operation(path, size, QStringLiteral("next card"), [&](RecordArchive& a) {
+                return a.seek(k) && a.read(record) && a.position() == k + 1;
+            });
+            Bench::keep(decodeAll(kind, record));
+        }
+    };
+    const auto overwrite = batch([&](int) {
+        operation(path, size, QStringLiteral("overwriting"),
+                  [&](RecordArchive& a) { return a.seek(middle) && a.write(replacement); });
+    });
+    // Lists, searches, exports and the summary: one operation reading every card.
+    const auto scanRecords = [&] {
+        operation(path, size, QStringLiteral("scan"), [&](RecordArchive& a) {
+            return readAll(a, [](const QByteArray& record) { Bench::keep(record.size()); });
+        });
+    };
+    const auto scanDecoded = [&] {
+        operation(path, size, QStringLiteral("scan"), [&](RecordArchive& a) {
+            return readAll(a,
+                           [&](const QByteArray& record) { Bench::keep(decodeAll(kind, record)); });
+        });
+    };
+    // Saving a new card; it grows the file, so it runs last.
+    const auto append = batch([&](int i) {
+        operation(path, size, QStringLiteral("appending"), [&](RecordArchive& a) {
+            return a.seek(a.count()) && a.write(newCards[size_t(i)]);
+        });
+    });
+
+    const int reps = options.repetitions;
+    const QString S = QStringLiteral("S"), R = QStringLiteral("R"), W = QStringLiteral("W");
+    const QString op = QStringLiteral("op");
+    report.baseline(S, QStringLiteral("QFile: read the whole file record by record"),
+                    Bench::medianNs(reps, rawScan), QString());
+    report.baseline(R, QStringLiteral("QFile: open, seek, read one card, close"),
+                    Bench::medianNs(reps, rawReads) / kBatch, op);
+    report.baseline(W, QStringLiteral("QFile: open, seek, write one card, close"),
+                    Bench::medianNs(reps, rawWrites) / kBatch, op);
+
+    Bench::Timing t = Bench::against(reps, rawReads, lastCard);
+    report.result(QStringLiteral("last card: count, read, decode"), t.ns / kBatch, op, t.ratio, R);
+    t = Bench::against(reps, rawReads, stepThrough);
+    report.result(QStringLiteral("next card: seek, read, decode"), t.ns / cards,
+                  QStringLiteral("step"), t.ratio * kBatch / cards, R);
+    report.note(QStringLiteral("    (next through all %1 cards: %2 ms)")
+                    .arg(cards)
+                    .arg(QString::number(t.ns / 1e6, 'f', 1)));
+    t = Bench::against(reps, rawWrites, overwrite);
+    report.result(QStringLiteral("overwrite card %1").arg(middle + 1), t.ns / kBatch, op, t.ratio,
+                  W);
+    t = Bench::against(reps, rawScan, scanRecords);
+    report.result(QStringLiteral("scan, records only"), t.ns, QString(), t.ratio, S);
+    t = Bench::against(reps, rawScan, scanDecoded);
+    report.result(QStringLiteral("scan, every field decoded"), t.ns, QString(), t.ratio, S);
+    t = Bench::against(reps, rawWrites, append);
+    report.result(QStringLiteral("append a card: count, write at the end"), t.ns / kBatch, op,
+                  t.ratio, W);
 }

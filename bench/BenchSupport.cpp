@@ -29,6 +29,21 @@ QString duration(double ns)
     return QString::number(ns / 1e6, 'f', 1) + QStringLiteral(" ms");
 }
 
+double nsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed());
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 } // namespace
 
 void keep(qsizetype value)
@@ -48,17 +63,25 @@ void require(bool ok, const QString& what)
 double medianNs(int repetitions, const std::function<void()>& work)
 {
     work(); // warm-up: caches, allocator, page cache
-    std::vector<qint64> times;
-    times.reserve(size_t(repetitions));
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i)
+        times.push_back(nsOf(work));
+    return median(times);
+}
+
+Timing against(int repetitions, const std::function<void()>& baseline,
+               const std::function<void()>& work)
+{
+    baseline();
+    work();
+    std::vector<double> times, ratios;
     for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed());
+        const double base = nsOf(baseline);
+        const double ns = nsOf(work);
+        times.push_back(ns);
+        ratios.push_back(base > 0 ? ns / base : 0);
     }
-    std::sort(times.begin(), times.end());
-    const size_t mid = times.size() / 2;
-    return times.size() % 2 ? double(times[mid]) : (times[mid - 1] + times[mid]) / 2.0;
+    return {median(times), median(ratios)};
 }
 
 void Report::section(const QString& title)
@@ -71,16 +94,14 @@ void Report::note(const QString& text)
     out() << "  " << text << Qt::endl;
 }
 
-double Report::baseline(const QString& tag, const QString& label, double ns, const QString& per)
+void Report::baseline(const QString& tag, const QString& label, double ns, const QString& per)
 {
     line(QStringLiteral("[%1] %2").arg(tag, label), ns, per, QStringLiteral("baseline"));
-    return ns;
 }
 
-void Report::result(const QString& label, double ns, const QString& per, double baselineNs,
+void Report::result(const QString& label, double ns, const QString& per, double ratio,
                     const QString& tag)
 {
-    const double ratio = baselineNs > 0 ? ns / baselineNs : 0;
     line(QStringLiteral("    ") + label, ns, per,
          QStringLiteral("%1 x [%2]").arg(QString::number(ratio, 'f', ratio < 10 ? 2 : 1), tag));
 }

@@ -22,15 +22,26 @@ void require(bool ok, const QString& what);
 // Median wall time in nanoseconds of `repetitions` runs of `work`, after one untimed warm-up.
 double medianNs(int repetitions, const std::function<void()>& work);
 
+struct Timing {
+    double ns;    // median time of the work
+    double ratio; // median of (work / baseline) over pairs run back to back
+};
+
+// Runs `baseline` and `work` back to back `repetitions` times, after one untimed warm-up of
+// each. The ratio of each pair shrugs off other load on the machine far better than a ratio
+// of two medians taken at different moments.
+Timing against(int repetitions, const std::function<void()>& baseline,
+               const std::function<void()>& work);
+
 // Prints one section of aligned lines: label, time per unit, ratio against a baseline.
 class Report
 {
 public:
     void section(const QString& title);
     void note(const QString& text);
-    // A time that the following lines are compared with; returns it for convenience.
-    double baseline(const QString& tag, const QString& label, double ns, const QString& per);
-    void result(const QString& label, double ns, const QString& per, double baselineNs,
+    // A time that the following lines are compared with, named [tag].
+    void baseline(const QString& tag, const QString& label, double ns, const QString& per);
+    void result(const QString& label, double ns, const QString& per, double ratio,
                 const QString& tag);
 
 private:
