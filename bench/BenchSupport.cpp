@@ -4,8 +4,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace Bench {
@@ -53,11 +51,8 @@ void keep(qsizetype value)
 
 void require(bool ok, const QString& what)
 {
-    if (ok)
-        return;
-    out().flush();
-    std::fprintf(stderr, "quorvida_bench: %s failed\n", qPrintable(what));
-    std::exit(1);
+    if (!ok)
+        throw Failure((what + QStringLiteral(" failed")).toStdString());
 }
 
 double medianNs(int repetitions, const std::function<void()>& work)
@@ -92,6 +87,11 @@ void Report::section(const QString& title)
 void Report::note(const QString& text)
 {
     out() << "  " << text << Qt::endl;
+}
+
+void Report::flush()
+{
+    out().flush();
 }
 
 void Report::baseline(const QString& tag, const QString& label, double ns, const QString& per)

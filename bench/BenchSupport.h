@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <stdexcept>
 
 namespace Bench {
 
@@ -16,7 +17,11 @@ struct Options {
 // Keeps a result alive, so the optimiser cannot drop the work being timed.
 void keep(qsizetype value);
 
-// Ends the run with a message when a step that must work did not.
+// A step that must work did not: the run ends with a message (main catches it, so the
+// generated files are still removed).
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 void require(bool ok, const QString& what);
 
 // Median wall time in nanoseconds of `repetitions` runs of `work`, after one untimed warm-up.
@@ -39,6 +44,7 @@ class Report
 public:
     void section(const QString& title);
     void note(const QString& text);
+    void flush();
     // A time that the following lines are compared with, named [tag].
     void baseline(const QString& tag, const QString& label, double ns, const QString& per);
     void result(const QString& label, double ns, const QString& per, double ratio,

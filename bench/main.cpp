@@ -1,7 +1,7 @@
 // Timings of the work done at every key press and on the archives, printed as ratios against
 // plain Qt baselines so that runs on different machines can be compared.
 
-#include "BenchSupport.h"
+#include "Groups.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,9 +10,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-
-void benchAmountWords(const Bench::Options& options, Bench::Report& report);
-void benchSlipArchive(const QString& folder, const Bench::Options& options, Bench::Report& report);
 
 int main(int argc, char** argv)
 {
@@ -32,7 +29,8 @@ int main(int argc, char** argv)
                                         QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption folderOption(
         QStringLiteral("folder"),
-        QStringLiteral("Existing folder for the generated archives (default: a temporary one)."),
+        QStringLiteral("Existing folder under which the generated archives go (default: the "
+                       "temporary folder)."),
         QStringLiteral("path"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
                                         QStringLiteral("Run one group: words or slips."),
@@ -56,24 +54,33 @@ int main(int argc, char** argv)
     if (!only.isEmpty() && only != u"words" && only != u"slips")
         return invalid("only");
 
-    QTemporaryDir temporary;
-    QString folder = parser.value(folderOption);
-    if (folder.isEmpty()) {
-        Bench::require(temporary.isValid(), QStringLiteral("creating a temporary folder"));
-        folder = temporary.path();
-    } else {
-        if (!QDir(folder).exists())
-            return invalid("folder");
+    // Always a fresh folder of our own, removed at the end: a generated archive must never
+    // replace a real one of the same name.
+    const QString parent =
+        parser.isSet(folderOption) ? parser.value(folderOption) : QDir::tempPath();
+    if (!QDir(parent).exists())
+        return invalid("folder");
+    QTemporaryDir temporary(QDir(parent).filePath(QStringLiteral("quorvida_bench-XXXXXX")));
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "quorvida_bench: cannot create a folder in %s\n", qPrintable(parent));
+        return 1;
     }
+    const QString folder = temporary.path();
 
     QTextStream(stdout) << "Quorvida benchmarks: Qt " << qVersion() << ", " << QUORVIDA_BUILD_TYPE
                         << " build, median of " << options.repetitions << " repetitions"
                         << Qt::endl;
 
     Bench::Report report;
-    if (only.isEmpty() || only == u"words")
-        benchAmountWords(options, report);
-    if (only.isEmpty() || only == u"slips")
-        benchSlipArchive(folder, options, report);
+    try {
+        if (only.isEmpty() || only == u"words")
+            benchAmountWords(options, report);
+        if (only.isEmpty() || only == u"slips")
+            benchSlipArchive(folder, options, report);
+    } catch (const Bench::Failure& failure) {
+        report.flush();
+        std::fprintf(stderr, "quorvida_bench: %s\n", failure.what());
+        return 1;
+    }
     return 0;
 }
