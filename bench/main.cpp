@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                        "temporary folder)."),
         QStringLiteral("path"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
-                                        QStringLiteral("Run one group: words or slips."),
+                                        QStringLiteral("Run one group: words, slips or payers."),
                                         QStringLiteral("group"));
     parser.addOptions({cardsOption, repsOption, folderOption, onlyOption});
     parser.process(app);
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     if (!ok || options.repetitions <= 0)
         return invalid("repetitions");
     const QString only = parser.value(onlyOption);
-    if (!only.isEmpty() && only != u"words" && only != u"slips")
+    if (!only.isEmpty() && only != u"words" && only != u"slips" && only != u"payers")
         return invalid("only");
 
     // Always a fresh folder of our own, removed at the end: a generated archive must never
@@ -77,6 +77,8 @@ int main(int argc, char** argv)
             benchAmountWords(options, report);
         if (only.isEmpty() || only == u"slips")
             benchSlipArchive(folder, options, report);
+        if (only.isEmpty() || only == u"payers")
+            benchPayerArchive(folder, options, report);
     } catch (const Bench::Failure& failure) {
         report.flush();
         std::fprintf(stderr, "quorvida_bench: %s\n", failure.what());
