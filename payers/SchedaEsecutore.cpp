@@ -23,18 +23,8 @@ constexpr std::array<FieldSpec, TSchedaEsecutore::FieldCount> kLayout{{
     {"Desc02", 2183, 250},   {"Desc03", 2434, 250},
 }};
 
-// Each field starts where the one before it ends, and the last ends at the record size.
-constexpr bool contiguous()
-{
-    int next = 0;
-    for (const FieldSpec& f : kLayout) {
-        if (f.offset != next)
-            return false;
-        next = f.offset + 1 + f.capacity;
-    }
-    return next == TSchedaEsecutore::Size;
-}
-static_assert(contiguous(), "payer card fields must lie back to back over 2685 bytes");
+static_assert(FixedText::liesBackToBack(kLayout, TSchedaEsecutore::Size),
+              "payer card fields must lie back to back over 2685 bytes");
 
 } // namespace
 

@@ -14,6 +14,18 @@ struct FieldSpec {
 
 namespace FixedText {
 
+// True when each field starts where the one before it ends and the last ends at `size`.
+constexpr bool liesBackToBack(std::span<const FieldSpec> layout, int size)
+{
+    int next = 0;
+    for (const FieldSpec& f : layout) {
+        if (f.offset != next)
+            return false;
+        next = f.offset + 1 + f.capacity;
+    }
+    return next == size;
+}
+
 // The two texts of a yes/no flag.
 QString yes(); // "Sì", stored as 02 53 EC
 QString no();  // "No"

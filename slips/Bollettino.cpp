@@ -239,14 +239,7 @@ void TfrmBollettino::cmdSalvaClick()
         ui->txtCents->setText(LeftStr(ui->txtCents->text(), 2));
         ui->txtCentLettere->setText(ui->txtCents->text());
     }
-    if (ui->txtCents->text().trimmed().isEmpty()) {
-        ui->txtCents->setText(QStringLiteral("00"));
-        ui->txtCentLettere->setText(QStringLiteral("00"));
-    }
-    if (ui->txtCents->text().size() == 1) {
-        ui->txtCents->setText(ui->txtCents->text().trimmed() + QLatin1Char('0'));
-        ui->txtCentLettere->setText(ui->txtCents->text());
-    }
+    applyCentsRule();
     ui->txtIntero->setText(ui->txtImporto->text().trimmed() + QLatin1Char(',') +
                            ui->txtCents->text().trimmed());
 

@@ -93,6 +93,7 @@ private:
     int shownCard() const;
     void showHint(const QWidget* control);
     void twoDigitRule(KeyEdit* edit);
+    void applyCentsRule();
 
     int NumScheda = 0;
 };

@@ -176,6 +176,12 @@ void TfrmBollettino::txtCentsKeyUp()
 
 void TfrmBollettino::txtCentsExit()
 {
+    applyCentsRule();
+}
+
+void TfrmBollettino::applyCentsRule()
+{
+    // Empty cents are none; a single digit counts as tenths (5 is 50 cents).
     if (ui->txtCents->text().trimmed().isEmpty()) {
         ui->txtCents->setText(QStringLiteral("00"));
         ui->txtCentLettere->setText(QStringLiteral("00"));

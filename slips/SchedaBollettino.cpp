@@ -26,18 +26,7 @@ constexpr std::array<FieldSpec, TSchedaBollettino::FieldCount> kLayout{{
     {"Desc03", 2192, 250},
 }};
 
-// The fields lie one after the other and fill the record exactly.
-constexpr bool contiguous()
-{
-    int next = 0;
-    for (const FieldSpec& f : kLayout) {
-        if (f.offset != next)
-            return false;
-        next = f.offset + 1 + f.capacity;
-    }
-    return next == TSchedaBollettino::Size;
-}
-static_assert(contiguous());
+static_assert(FixedText::liesBackToBack(kLayout, TSchedaBollettino::Size));
 
 } // namespace
 
