@@ -1,14 +1,124 @@
 #include "app/Avvio.h"
 
-#include "platform/FormatSettings.h"
+#include "ui_Avvio.h"
 
-TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent)
+#include <QCloseEvent>
+
+#include <algorithm>
+
+#include "app/Guida.h"
+#include "app/GuideTopics.h"
+#include "app/Info.h"
+#include "app/Maker.h"
+#include "app/OpenURL.h"
+#include "app/Splash.h"
+#include "app/Windows.h"
+#include "payers/Esecutori.h"
+#include "platform/AppExit.h"
+#include "platform/FormatSettings.h"
+#include "platform/Modal.h"
+#include "slips/Bollettino.h"
+#include "slips/MenuRiepCosti.h"
+
+TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmAvvio)
 {
-    setObjectName(QStringLiteral("frmAvvio"));
+    ui->setupUi(this);
+    // The gradient of the form's style sheet is painted only for a styled background.
+    setAttribute(Qt::WA_StyledBackground);
+
+    // Picture, caption and description of a column all lead to the same place.
+    for (ImageButton* picture : {ui->imgBollettino, ui->btnBollettino, ui->infBollettino})
+        connect(picture, &ImageButton::clicked, this, &TfrmAvvio::imgBollettinoClick);
+    for (ImageButton* picture : {ui->imgAnagrafica, ui->btnAnagrafica, ui->infAnagrafica})
+        connect(picture, &ImageButton::clicked, this, &TfrmAvvio::imgAnagraficaClick);
+    for (ImageButton* picture : {ui->imgRiepilogo, ui->btnRiepilogo, ui->infRiepilogo})
+        connect(picture, &ImageButton::clicked, this, &TfrmAvvio::imgRiepilogoClick);
+    connect(ui->imgGuida, &ImageButton::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(ui->imgInfo, &ImageButton::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(ui->imgCopyright, &ImageButton::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(ui->imgSito, &ImageButton::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(ui->imgEsci, &ImageButton::clicked, this, &TfrmAvvio::imgEsciClick);
+
     FormCreate();
+}
+
+TfrmAvvio::~TfrmAvvio()
+{
+    delete ui;
 }
 
 void TfrmAvvio::FormCreate()
 {
     FormatSettings::applyItalian();
+}
+
+void TfrmAvvio::FormClose()
+{
+    AppExit::request();
+}
+
+void TfrmAvvio::imgBollettinoClick()
+{
+    moveTo(frmBollettino);
+}
+
+void TfrmAvvio::imgAnagraficaClick()
+{
+    moveTo(frmEsecutori);
+}
+
+void TfrmAvvio::imgRiepilogoClick()
+{
+    moveTo(frmMenuRiepCosti);
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    ShowGuide(this, GuideTopics::avvio());
+}
+
+void TfrmAvvio::imgInfoClick()
+{
+    auto* info = new TfrmInfo(this);
+    Modal::show(info);
+    delete info;
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    auto* splash = new TfrmSplash(this);
+    Modal::show(splash);
+    delete splash;
+}
+
+void TfrmAvvio::imgSitoClick()
+{
+    TMisc::Open(Maker::webAddress());
+}
+
+void TfrmAvvio::imgEsciClick()
+{
+    AppExit::request();
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TfrmAvvio::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Centred; on a screen smaller than the panel its top left corner stays in sight.
+    const QSize room = size() - ui->panContainer->size();
+    ui->panContainer->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+}
+
+// The working windows are shown modelessly and the hub hidden, not closed: closing it would end
+// the application. They bring the hub back when they are closed.
+void TfrmAvvio::moveTo(QWidget* working)
+{
+    working->showMaximized();
+    hide();
 }

@@ -1,5 +1,9 @@
 #include "slips/MenuRiepCosti.h"
 
+#include <QCloseEvent>
+
+#include "app/Avvio.h"
+#include "app/Windows.h"
 #include "platform/FormatSettings.h"
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent) : QWidget(parent)
@@ -11,4 +15,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget* parent) : QWidget(parent)
 void TfrmMenuRiepCosti::FormCreate()
 {
     FormatSettings::applyItalian();
+}
+
+// Closing the window returns to the start window instead of ending the application.
+void TfrmMenuRiepCosti::closeEvent(QCloseEvent* event)
+{
+    frmAvvio->showMaximized();
+    event->accept();
 }

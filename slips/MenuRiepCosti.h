@@ -10,4 +10,7 @@ public:
 
 private slots:
     void FormCreate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
