@@ -25,6 +25,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmAvvio)
     ui->setupUi(this);
     // The gradient of the form's style sheet is painted only for a styled background.
     setAttribute(Qt::WA_StyledBackground);
+    // Maximized whoever shows it.
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     // Picture, caption and description of a column all lead to the same place.
     for (ImageButton* picture : {ui->imgBollettino, ui->btnBollettino, ui->infBollettino})

@@ -96,7 +96,7 @@ void TestAvvio::initTestCase()
 
 void TestAvvio::init()
 {
-    frmAvvio->showMaximized();
+    frmAvvio->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmAvvio));
 }
 
@@ -152,6 +152,7 @@ void TestAvvio::pictures()
 
 void TestAvvio::panelCentredInWindow()
 {
+    QVERIFY(frmAvvio->windowState() & Qt::WindowMaximized);
     QCOMPARE(frmAvvio->windowTitle(), QStringLiteral(" Quorvida - Tasse Concessioni Governative"));
     auto* panel = frmAvvio->findChild<QWidget*>("panContainer");
     QVERIFY(panel);
