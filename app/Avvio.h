@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-namespace Ui
-{
+namespace Ui {
 class TfrmAvvio;
 }
 

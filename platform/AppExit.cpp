@@ -2,13 +2,11 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+namespace {
 AppExit::Recorder* gRecorder = nullptr;
 }
 
-namespace AppExit
-{
+namespace AppExit {
 
 void request()
 {

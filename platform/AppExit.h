@@ -2,8 +2,7 @@
 
 // Ending the application: the one place that tells the event loop to return. Tests install a
 // recorder that counts the requests instead, so the test's own loop keeps running.
-namespace AppExit
-{
+namespace AppExit {
 
 // The event loop returns once the current event has been handled; the windows are not closed
 // one by one first, so no close handler runs on the way out.

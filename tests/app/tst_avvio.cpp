@@ -25,15 +25,15 @@
 using WindowGetter = QWidget* (*)();
 Q_DECLARE_METATYPE(WindowGetter)
 
-namespace
-{
+namespace {
 
 // The words drawn in a picture, in document order, joined by single blanks: wrapped lines of
 // one text read back as the text itself.
 QString pictureText(const QString& resource)
 {
     QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<missing %1>").arg(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing %1>").arg(resource);
     QStringList parts;
     QXmlStreamReader xml(&file);
     while (xml.readNextStartElement() || !xml.atEnd()) {
@@ -219,7 +219,8 @@ void TestAvvio::textsNotClipped()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
         while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"text") continue;
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"text")
+                continue;
             const QString id = xml.attributes().value(QLatin1String("id")).toString();
             const QString where = resource + u' ' + id;
             // Only texts with an id can be measured.
@@ -264,7 +265,8 @@ void TestAvvio::columnsShowWorkingWindow()
     for (QWidget* other :
          {static_cast<QWidget*>(frmBollettino), static_cast<QWidget*>(frmEsecutori),
           static_cast<QWidget*>(frmMenuRiepCosti)}) {
-        if (other != window) QVERIFY(!other->isVisible());
+        if (other != window)
+            QVERIFY(!other->isVisible());
     }
 }
 

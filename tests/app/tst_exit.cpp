@@ -7,8 +7,7 @@
 #include "app/Windows.h"
 #include "platform/ImageButton.h"
 
-namespace
-{
+namespace {
 
 // Counts the close events a window receives.
 class CloseCounter : public QObject
@@ -19,7 +18,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Close) ++closes;
+        if (event->type() == QEvent::Close)
+            ++closes;
         return false;
     }
 };
