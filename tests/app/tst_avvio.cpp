@@ -36,11 +36,9 @@ QString pictureText(const QString& resource)
         return QStringLiteral("<missing %1>").arg(resource);
     QStringList parts;
     QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (xml.isStartElement() && xml.name() == u"text")
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
             parts << xml.readElementText().simplified();
-        else if (!xml.isStartElement())
-            xml.readNext();
     }
     return parts.join(u' ');
 }
@@ -200,7 +198,9 @@ void TestAvvio::textsDrawnInPictures_data()
 void TestAvvio::textsDrawnInPictures()
 {
     QFETCH(QString, text);
-    QCOMPARE(pictureText(picture(QTest::currentDataTag())->picture()), text);
+    ImageButton* image = picture(QTest::currentDataTag());
+    QVERIFY(image);
+    QCOMPARE(pictureText(image->picture()), text);
 }
 
 void TestAvvio::textsNotClipped()
