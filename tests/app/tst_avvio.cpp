@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QDirIterator>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -9,6 +11,7 @@
 #include "TestSupport.h"
 #include "app/Avvio.h"
 #include "app/Guida.h"
+#include "app/GuideTopics.h"
 #include "app/Info.h"
 #include "app/Maker.h"
 #include "app/OpenURL.h"
@@ -75,6 +78,7 @@ private slots:
     void textsNotClipped();
     void columnsShowWorkingWindow_data();
     void columnsShowWorkingWindow();
+    void closingWorkingWindowReturnsToHub_data();
     void closingWorkingWindowReturnsToHub();
     void secondaryWindowsFreshAndModal_data();
     void secondaryWindowsFreshAndModal();
@@ -270,22 +274,36 @@ void TestAvvio::columnsShowWorkingWindow()
     }
 }
 
+void TestAvvio::closingWorkingWindowReturnsToHub_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<WindowGetter>("working");
+    QTest::newRow("slip editor") << "imgBollettino" << WindowGetter([] {
+        return static_cast<QWidget*>(frmBollettino);
+    });
+    QTest::newRow("summary request")
+        << "imgRiepilogo" << WindowGetter([] { return static_cast<QWidget*>(frmMenuRiepCosti); });
+}
+
 void TestAvvio::closingWorkingWindowReturnsToHub()
 {
+    QFETCH(QString, picture);
+    QFETCH(WindowGetter, working);
     AppExit::Recorder exits;
-    click("imgRiepilogo");
-    QVERIFY(frmMenuRiepCosti->isVisible());
+    click(qPrintable(picture));
+    QWidget* window = working();
+    QVERIFY(window->isVisible());
 
-    QVERIFY(frmMenuRiepCosti->close());
+    QVERIFY(window->close());
 
-    QVERIFY(!frmMenuRiepCosti->isVisible());
+    QVERIFY(!window->isVisible());
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(frmAvvio->windowState() & Qt::WindowMaximized);
     QCOMPARE(exits.requests(), 0);
 
     // And the hub leads there again.
-    click("btnRiepilogo");
-    QVERIFY(frmMenuRiepCosti->isVisible());
+    click(qPrintable(picture));
+    QVERIFY(window->isVisible());
     QVERIFY(!frmAvvio->isVisible());
 }
 
@@ -307,8 +325,15 @@ void TestAvvio::secondaryWindowsFreshAndModal()
         QCOMPARE(window->parentWidget(), frmAvvio);
         QVERIFY(window->isModal() && window->isVisible());
         QVERIFY(frmAvvio->isVisible());
-        if (className == QLatin1String("TfrmGuida"))
-            QCOMPARE(window->windowTitle(), QStringLiteral("Uno sguardo a Quorvida."));
+        if (className == QLatin1String("TfrmGuida")) {
+            auto* title = window->findChild<QLabel*>(QStringLiteral("lblTitolo"));
+            auto* text = window->findChild<QPlainTextEdit*>(QStringLiteral("txtGuida"));
+            QVERIFY(title && text);
+            QCOMPARE(title->text(), QStringLiteral("Uno sguardo a Quorvida."));
+            // The memo shows each CR LF as one line break.
+            QCOMPARE(text->toPlainText().split(QStringLiteral("\n\n")),
+                     GuideTopics::avvio().paragraphs);
+        }
     });
 
     click(QTest::currentDataTag());
