@@ -281,6 +281,9 @@ void TestAvvio::closingWorkingWindowReturnsToHub_data()
     QTest::newRow("slip editor") << "imgBollettino" << WindowGetter([] {
         return static_cast<QWidget*>(frmBollettino);
     });
+    QTest::newRow("payer editor") << "imgAnagrafica" << WindowGetter([] {
+        return static_cast<QWidget*>(frmEsecutori);
+    });
     QTest::newRow("summary request")
         << "imgRiepilogo" << WindowGetter([] { return static_cast<QWidget*>(frmMenuRiepCosti); });
 }
