@@ -21,6 +21,7 @@ private slots:
     void tabReachesCheckBoxes();
     void upperCaseOnRelease_data();
     void upperCaseOnRelease();
+    void caretStaysWhereTyping();
     void rulesOnLeaving_data();
     void rulesOnLeaving();
     void contextMenuIsNotLeaving();
@@ -178,6 +179,21 @@ void TestBollettinoFields::upperCaseOnRelease()
     QCOMPARE(e->text(), expected);
     // Typing goes on at the end after the text was replaced.
     QCOMPARE(e->cursorPosition(), int(e->text().size()));
+}
+
+void TestBollettinoFields::caretStaysWhereTyping()
+{
+    BollettinoFixture f;
+    f.openYear();
+    KeyEdit* e = edit("txtEsecutore");
+    e->setFocus();
+    BollettinoFixture::type(e, "rossi");
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClicks(e, "x");
+    // The text is replaced at the release, the caret stays after the letter typed.
+    QCOMPARE(e->text(), QString("ROSXSI"));
+    QCOMPARE(e->cursorPosition(), 4);
 }
 
 void TestBollettinoFields::rulesOnLeaving_data()
