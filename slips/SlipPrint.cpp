@@ -1,7 +1,12 @@
 #include "slips/SlipPrint.h"
 
+#include "platform/FormatSettings.h"
 #include "platform/ReportPage.h"
 #include "platform/StrUtils.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace SlipPrint {
 
@@ -89,6 +94,21 @@ std::optional<int> Millimetres(const QString& text)
     bool ok = false;
     const int value = t.toInt(&ok, 10);
     if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> PrintMillimetres(const QString& text)
+{
+    const QString separator = QRegularExpression::escape(FormatSettings::decimalSeparator());
+    const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(%1[0-9]+)?$").arg(separator));
+    QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    t.replace(FormatSettings::decimalSeparator(), u'.');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

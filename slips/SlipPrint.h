@@ -39,4 +39,8 @@ void Fill(ReportPage& form, const Card& card);
 // whole number.
 std::optional<int> Millimetres(const QString& text);
 
+// A margin box's text as millimetres for printing: a decimal number written with the decimal
+// separator in force (blanks around it ignored), nothing when it is not a number.
+std::optional<double> PrintMillimetres(const QString& text);
+
 } // namespace SlipPrint

@@ -17,6 +17,7 @@ namespace {
 
 const char* const NotWhole =
     "Attenzione: il margine %1 \"%2\" non è un numero intero di millimetri.";
+const char* const NotANumber = "Attenzione: il margine %1 \"%2\" non è un numero di millimetri.";
 const char* const FixSettings =
     "Correggere il valore nel file delle impostazioni %1 nella cartella del programma.";
 const char* const CannotWrite =
@@ -65,16 +66,30 @@ SlipPrint::Card editorCard()
     return c;
 }
 
+void warnUnreadable(const char* text, QLineEdit* box, const QString& which, QWidget* parent)
+{
+    Dialogs::warning(
+        Dialogs::joinSentences(
+            QString::fromUtf8(text).arg(which, box->text()),
+            QString::fromUtf8(FixSettings).arg(QLatin1String(SlipPrint::SettingsFile))),
+        parent);
+}
+
 // A margin the program cannot read (edited by hand) is shown as it is and never changed here.
+// The buttons step whole millimetres; printing also takes a decimal value.
 std::optional<int> margin(QLineEdit* box, const QString& which, QWidget* parent)
 {
     const auto mm = SlipPrint::Millimetres(box->text());
     if (!mm)
-        Dialogs::warning(
-            Dialogs::joinSentences(
-                QString::fromUtf8(NotWhole).arg(which, box->text()),
-                QString::fromUtf8(FixSettings).arg(QLatin1String(SlipPrint::SettingsFile))),
-            parent);
+        warnUnreadable(NotWhole, box, which, parent);
+    return mm;
+}
+
+std::optional<double> printMargin(QLineEdit* box, const QString& which, QWidget* parent)
+{
+    const auto mm = SlipPrint::PrintMillimetres(box->text());
+    if (!mm)
+        warnUnreadable(NotANumber, box, which, parent);
     return mm;
 }
 
@@ -185,10 +200,10 @@ void TfrmStampaBol::btnApplicaLeftClick()
 
 void TfrmStampaBol::btnStampaClick()
 {
-    const auto top = margin(ui->txtTop, nameOf(ui->txtTop, ui), this);
+    const auto top = printMargin(ui->txtTop, nameOf(ui->txtTop, ui), this);
     if (!top)
         return;
-    const auto left = margin(ui->txtLeft, nameOf(ui->txtLeft, ui), this);
+    const auto left = printMargin(ui->txtLeft, nameOf(ui->txtLeft, ui), this);
     if (!left)
         return;
 

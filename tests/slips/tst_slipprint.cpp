@@ -2,6 +2,7 @@
 
 #include "PdfWords.h"
 #include "TestSupport.h"
+#include "platform/FormatSettings.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportRender.h"
 #include "slips/SlipPrint.h"
@@ -19,6 +20,8 @@ private slots:
     void marksFollowTheTickedType();
     void millimetres_data();
     void millimetres();
+    void printMillimetres_data();
+    void printMillimetres();
     void printedPositions();
 };
 
@@ -259,6 +262,32 @@ void TestSlipPrint::millimetres()
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(SlipPrint::Millimetres(text).value_or(-999), value);
+}
+
+void TestSlipPrint::printMillimetres_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // -999: not a number
+    QTest::newRow("whole") << " 4 " << 4.0;
+    QTest::newRow("negative") << "-3" << -3.0;
+    QTest::newRow("decimal comma") << "2,5" << 2.5;
+    QTest::newRow("negative decimal") << "-0,75" << -0.75;
+    QTest::newRow("decimal point") << "2.5" << -999.0;
+    QTest::newRow("separator alone") << "," << -999.0;
+    QTest::newRow("exponent") << "1e3" << -999.0;
+    QTest::newRow("thousands") << "1.000" << -999.0;
+    QTest::newRow("empty") << "" << -999.0;
+    QTest::newRow("letters") << "inf" << -999.0;
+    QTest::newRow("overflow") << QString(400, u'9') << -999.0;
+}
+
+void TestSlipPrint::printMillimetres()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    FormatSettings::applyItalian();
+    QCOMPARE(SlipPrint::PrintMillimetres(text).value_or(-999), value);
+    FormatSettings::reset();
 }
 
 void TestSlipPrint::printedPositions()

@@ -256,9 +256,12 @@ void TestStampaBol::cancelledPrintCloses()
 
 void TestStampaBol::marginThatIsNotANumber()
 {
+    // A decimal margin edited by hand: the buttons cannot step it, printing uses it as it is.
+    editor().txtImporto->setText("150");
     writeSettings("[Margini Stampa]\nSuperiore=2,5\nSinistro=3\n");
     Dialogs::Recorder dialogs;
-    PrintDialog::Handler print(PrintDialog::printToPdf(m_env->file("slip.pdf")));
+    const QString pdf = m_env->file("slip.pdf");
+    PrintDialog::Handler print(PrintDialog::printToPdf(pdf));
     open([&](TfrmStampaBol* w) {
         QCOMPARE(box(w, "txtTop"), "2,5");
         click(w, "btnTopPlus");
@@ -269,13 +272,29 @@ void TestStampaBol::marginThatIsNotANumber()
             QString::fromUtf8("Attenzione: il margine superiore \"2,5\" non è un numero intero")));
         click(w, "btnLeftPlus"); // the other margin still works
         QCOMPARE(box(w, "txtLeft"), "4");
+        click(w, "btnApplicaTop");
+        click(w, "btnStampa");
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(print.calls(), 1);
+    const QRectF amount = findWord(pdfWords(pdf), "150", QRectF(123, 263.5, 6, 32));
+    QVERIFY(!amount.isNull());
+    QVERIFY(qAbs(amount.top() - 263.5) <= 0.5);
+    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=2,5\nSinistro=3\n\n");
+
+    // Not a number at all: nothing prints and the window stays open.
+    writeSettings("[Margini Stampa]\nSuperiore=3\nSinistro=2.5\n");
+    open([&](TfrmStampaBol* w) {
         click(w, "btnStampa");
         QCOMPARE(dialogs.shown().size(), 2);
+        QVERIFY(dialogs.last().text.startsWith(
+            QString::fromUtf8("Attenzione: il margine sinistro \"2.5\" non è un numero di")));
         QVERIFY(w->isVisible());
-        click(w, "btnApplicaTop");
+        click(w, "btnApplicaLeft");
     });
-    QCOMPARE(print.calls(), 0);
-    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=2,5\nSinistro=3\n\n");
+    QCOMPARE(print.calls(), 1);
+    QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=3\nSinistro=2.5\n\n");
 }
 
 void TestStampaBol::settingsThatCannotBeWritten()
