@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "platform/Win1252.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -37,7 +39,12 @@ QString decode(const QByteArray& bytes)
         skip = 2;
     }
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    return decoder(QByteArrayView(bytes).sliced(skip));
+    const QString text = decoder(QByteArrayView(bytes).sliced(skip));
+    // A file saved by hand in the Windows code page is not UTF-8: read it in that code page, so
+    // rewriting it does not turn its accented letters into replacement characters.
+    if (decoder.hasError() && skip == 0)
+        return Win1252::decode(bytes);
+    return text;
 }
 
 } // namespace

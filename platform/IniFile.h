@@ -14,7 +14,8 @@ class QIODevice;
 //
 // Reading: blanks around lines, keys and values are ignored, as are lines beginning with ";",
 // lines before the first section and lines that are neither a section nor a key=value pair; none
-// of them is written back. UTF-8 unless a byte-order mark names UTF-16.
+// of them is written back. UTF-8 unless a byte-order mark names UTF-16; a file without a mark
+// that is not valid UTF-8 is read in the Windows code page.
 // Writing: UTF-8 with a byte-order mark, each section as its [name] line, its key=value lines in
 // order and one empty line; the file is replaced atomically, so a failed write leaves the old one.
 class IniFile

@@ -53,6 +53,9 @@ void TestIniFile::roundTrip_data()
     QTest::newRow("utf-8 without mark")
         << QByteArray("[Città]\nnome=Forlì\n") << QStringList{"Città|nome=Forlì"} << QStringList{}
         << int(InFolder) << true << Bom + "[Città]\nnome=Forlì\n\n";
+    QTest::newRow("windows code page without mark")
+        << QByteArray("[A]\nnome=Forl\xEC\n") << QStringList{"A|nome=Forlì"} << QStringList{}
+        << int(InFolder) << true << Bom + "[A]\nnome=Forlì\n\n";
     QTest::newRow("utf-16 little endian mark")
         << QByteArray("\xFF\xFE") + QByteArray("[\0A\0]\0\n\0k\0=\0\xEC\0\n\0", 18)
         << QStringList{"A|k=ì"} << QStringList{} << int(InFolder) << true << Bom + "[A]\nk=ì\n\n";
