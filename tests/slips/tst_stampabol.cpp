@@ -32,6 +32,7 @@ private slots:
     void cancelledPrintCloses();
     void marginThatIsNotANumber();
     void settingsThatCannotBeWritten();
+    void lookStaysInTheWindow();
 
 private:
     QString settings() const { return m_env->file("Quorvida.ini"); }
@@ -315,6 +316,23 @@ void TestStampaBol::settingsThatCannotBeWritten()
         QCOMPARE(dialogs.shown().size(), 2);
         QVERIFY(dialogs.last().text.startsWith(cannotWrite));
         QVERIFY(w->isVisible());
+    });
+}
+
+void TestStampaBol::lookStaysInTheWindow()
+{
+    // The print dialog and the messages are children of the window: its looks must not reach them.
+    open([](TfrmStampaBol* w) {
+        auto* txtTop = w->findChild<QLineEdit*>("txtTop");
+        txtTop->ensurePolished();
+        QVERIFY(txtTop->font().bold());
+        QDialog dialog(w);
+        auto* edit = new QLineEdit(&dialog);
+        auto* button = new QPushButton(&dialog);
+        edit->ensurePolished();
+        button->ensurePolished();
+        QVERIFY(!edit->font().bold());
+        QVERIFY(!button->font().bold());
     });
 }
 
