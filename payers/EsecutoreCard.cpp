@@ -41,8 +41,11 @@ QList<KeyEdit*> edits(const Ui::TfrmEsecutori* ui)
 void load(Ui::TfrmEsecutori* ui, const TSchedaEsecutore& card, int number)
 {
     const QList<KeyEdit*> fields = edits(ui);
-    for (int f = S::Esecutore; f < S::EditCount; ++f)
+    for (int f = S::Esecutore; f < S::EditCount; ++f) {
         fields[f]->setText(card.text(f));
+        // A text longer than its box shows its beginning, not its end.
+        fields[f]->setCursorPosition(0);
+    }
     if (const auto flag = card.ricontatta())
         ui->chkRicontatta->setChecked(*flag);
     const QList<QLabel*> files = attachments(ui);

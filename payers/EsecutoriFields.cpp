@@ -3,11 +3,16 @@
 #include "payers/Esecutori.h"
 
 #include "app/OpenURL.h"
+#include "checks/Carta.h"
+#include "checks/CodFisc.h"
+#include "checks/Iban.h"
+#include "checks/PartitaIva.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/ComboEdit.h"
 #include "platform/HighlightFrame.h"
 #include "platform/KeyEdit.h"
+#include "platform/Modal.h"
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
@@ -194,11 +199,45 @@ void TfrmEsecutori::btnEmailClick()
     TMisc::Open(QStringLiteral("\"mailto:") + TrimCtl(ui->txtEmail->text()) + QLatin1Char('"'));
 }
 
-// The check windows and the tariff picker have no controls to preset yet.
-void TfrmEsecutori::btnCodFiscClick() {}
-void TfrmEsecutori::btnCartaClick() {}
-void TfrmEsecutori::btnPartitaIvaClick() {}
-void TfrmEsecutori::btnIbanClick() {}
+namespace {
+
+// Opens a check window on the trimmed text of a field; the check only reports, nothing comes back.
+template <typename Check> void openCheck(QWidget* owner, const QString& input, const QString& text)
+{
+    Check check(owner);
+    if (auto* edit = check.template findChild<QLineEdit*>(input))
+        edit->setText(TrimCtl(text));
+    Modal::show(&check);
+}
+
+} // namespace
+
+void TfrmEsecutori::btnCodFiscClick()
+{
+    // An all-digit code is a VAT number typed into the fiscal code box.
+    const QString code = TrimCtl(ui->txtCodFisc->text());
+    if (code.isEmpty() || !IsStrANumber(code))
+        openCheck<TfrmCodFisc>(this, QStringLiteral("txtCodFisc"), code);
+    else
+        openCheck<TfrmPartitaIva>(this, QStringLiteral("txtPartitaIva"), code);
+}
+
+void TfrmEsecutori::btnCartaClick()
+{
+    openCheck<TfrmCarta>(this, QStringLiteral("txtNumero"), ui->txtCarta->text());
+}
+
+void TfrmEsecutori::btnPartitaIvaClick()
+{
+    openCheck<TfrmPartitaIva>(this, QStringLiteral("txtPartitaIva"), ui->txtPartitaIva->text());
+}
+
+void TfrmEsecutori::btnIbanClick()
+{
+    openCheck<TfrmIban>(this, QStringLiteral("txtIban"), ui->txtIban->text());
+}
+
+// The tariff picker has no caller tag to preset yet.
 void TfrmEsecutori::impCodTariffaClick() {}
 
 QWidget* TfrmEsecutori::fieldControl(int field) const

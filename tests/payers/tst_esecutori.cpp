@@ -100,6 +100,8 @@ private slots:
     void backgroundClearsHint();
     void emailButton_data();
     void emailButton();
+    void checkButtons_data();
+    void checkButtons();
     void guideButton();
 
 private:
@@ -282,6 +284,7 @@ void TestEsecutori::loadShowsCardAsStored()
     first.setText(S::Esecutore, "rossi mario");
     first.setText(S::ProvNasc, "xx");
     first.setText(S::Note, "  nota  ");
+    first.setText(S::Questioni, QString(240, 'q'));
     first.setFlag(S::Ricontatta, true);
     first.setText(S::File02, "/home/a/doc.pdf");
     first.setText(S::Desc03, "Documento");
@@ -296,6 +299,7 @@ void TestEsecutori::loadShowsCardAsStored()
     QCOMPARE(ui->txtEsecutore->text(), QString("rossi mario")); // no typing rule on load
     QCOMPARE(ui->txtProvNasc->currentText(), QString("xx"));
     QCOMPARE(ui->txtNote->text(), QString("nota"));
+    QCOMPARE(ui->txtQuestioni->cursorPosition(), 0); // a long text shows its beginning
     QVERIFY(ui->chkRicontatta->isChecked());
     QCOMPARE(ui->lblFile02->text(), QString("/home/a/doc.pdf"));
     QCOMPARE(ui->lblDesc03->text(), QString("Documento"));
@@ -774,6 +778,58 @@ void TestEsecutori::emailButton()
     click(ui->btnEmail);
     TMisc::setOpener({});
     QCOMPARE(calls, QList<QStringList>{{handed}});
+}
+
+void TestEsecutori::checkButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("fiscal code") << "btnCodFisc"
+                                 << "txtCodFisc"
+                                 << "RSSMRA80A01H501U"
+                                 << "TfrmCodFisc";
+    QTest::newRow("fiscal code empty") << "btnCodFisc"
+                                       << "txtCodFisc"
+                                       << "  "
+                                       << "TfrmCodFisc";
+    QTest::newRow("fiscal code box holding a VAT number") << "btnCodFisc"
+                                                          << "txtCodFisc"
+                                                          << " 01234567890 "
+                                                          << "TfrmPartitaIva";
+    QTest::newRow("VAT number") << "btnPartitaIva"
+                                << "txtPartitaIva"
+                                << "01234567890"
+                                << "TfrmPartitaIva";
+    QTest::newRow("card") << "btnCarta"
+                          << "txtCarta"
+                          << "4111111111111111"
+                          << "TfrmCarta";
+    QTest::newRow("iban") << "btnIban"
+                          << "txtIban"
+                          << "IT60X0542811101000000123456"
+                          << "TfrmIban";
+}
+
+void TestEsecutori::checkButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, window);
+    m_w->findChild<KeyEdit*>(field)->setText(text);
+    QString opened;
+    Modal::Handler handler([&](QDialog* check) {
+        opened = check->metaObject()->className();
+        QCOMPARE(check->parent(), m_w);
+    });
+    click(m_w->findChild<ImageButton*>(button));
+    QCOMPARE(handler.calls(), 1);
+    QCOMPARE(opened, window);
+    QVERIFY(m_w->findChildren<QDialog*>().isEmpty());        // freed once closed
+    QCOMPARE(m_w->findChild<KeyEdit*>(field)->text(), text); // the check never writes back
+    QVERIFY(m_dialogs->shown().isEmpty());
 }
 
 void TestEsecutori::guideButton()
