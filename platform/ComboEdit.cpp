@@ -3,6 +3,7 @@
 #include "platform/KeyEdit.h"
 
 #include <QEvent>
+#include <QWheelEvent>
 
 ComboEdit::ComboEdit(QWidget* parent) : QComboBox(parent), m_edit(new KeyEdit(this))
 {
@@ -10,6 +11,8 @@ ComboEdit::ComboEdit(QWidget* parent) : QComboBox(parent), m_edit(new KeyEdit(th
     setLineEdit(m_edit);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // The wheel alone never takes the focus: see wheelEvent.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int ComboEdit::maxLength() const
@@ -44,4 +47,14 @@ void ComboEdit::showPopup()
     setCurrentIndex(findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     m_edit->setText(text);
     QComboBox::showPopup();
+}
+
+void ComboEdit::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling the window over a box the user is not in must not change its code.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

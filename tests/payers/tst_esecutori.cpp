@@ -510,6 +510,21 @@ void TestEsecutori::maxLengthsAndProvinces()
     ui->txtProvNasc->showPopup();
     QCOMPARE(ui->txtProvNasc->currentText(), QString("ZZ"));
     ui->txtProvNasc->hidePopup();
+
+    // The wheel over the arrow turns the list of the box the user is in, and of no other.
+    ui->txtEsecutore->setFocus();
+    auto wheel = [](QWidget* widget) {
+        const QPointF at(widget->width() / 2, widget->height() / 2);
+        QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    };
+    wheel(ui->txtProvRes);
+    QCOMPARE(ui->txtProvRes->currentText(), QString("MI"));
+    QCOMPARE(QApplication::focusWidget(), ui->txtEsecutore);
+    ui->txtProvRes->setFocus();
+    wheel(ui->txtProvRes);
+    QCOMPARE(ui->txtProvRes->currentText(), QString("MN"));
 }
 
 void TestEsecutori::returnChain_data()
