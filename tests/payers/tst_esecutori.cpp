@@ -402,6 +402,7 @@ void TestEsecutori::blankForOverwrite()
     m_dialogs->setNextAnswer(Dialogs::No);
     click(ui->cmdElimina);
     QCOMPARE(m_dialogs->texts(), QStringList{question});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Confirmation);
     QCOMPARE(m_dialogs->last().buttons, Dialogs::Yes | Dialogs::No);
     QCOMPARE(ui->txtEsecutore->text(), QString("VECCHIO"));
     QCOMPARE(ui->lblFile01->text(), QString("/a"));
@@ -413,6 +414,7 @@ void TestEsecutori::blankForOverwrite()
     QCOMPARE(m_dialogs->texts(),
              QStringList({question, "Inserire i nuovi dati e premere Salva per sovrascrivere la "
                                     "scheda n. 12."}));
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Information);
     for (KeyEdit* edit : EsecutoreCard::edits(ui))
         QVERIFY(edit->text().isEmpty());
     QVERIFY(!ui->chkRicontatta->isChecked());
