@@ -3,6 +3,7 @@
 #include "platform/KeyEdit.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 ComboEdit::ComboEdit(QWidget* parent) : QComboBox(parent), m_edit(new KeyEdit(this))
@@ -41,12 +42,33 @@ void ComboEdit::changeEvent(QEvent* event)
         m_edit->setFont(font());
 }
 
-void ComboEdit::showPopup()
+void ComboEdit::syncIndex()
 {
     const QString text = m_edit->text();
     setCurrentIndex(findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     m_edit->setText(text);
+}
+
+void ComboEdit::showPopup()
+{
+    syncIndex();
     QComboBox::showPopup();
+}
+
+void ComboEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows step from the code shown, not from an entry picked before it was replaced.
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        syncIndex();
+        break;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ComboEdit::wheelEvent(QWheelEvent* event)
@@ -56,5 +78,6 @@ void ComboEdit::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
+    syncIndex();
     QComboBox::wheelEvent(event);
 }

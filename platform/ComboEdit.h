@@ -28,7 +28,11 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Makes the current entry the one equal to the text (none when it is not in the list).
+    void syncIndex();
+
     KeyEdit* m_edit;
 };

@@ -527,6 +527,15 @@ void TestEsecutori::maxLengthsAndProvinces()
     ui->txtProvRes->setFocus();
     wheel(ui->txtProvRes);
     QCOMPARE(ui->txtProvRes->currentText(), QString("MN"));
+
+    // The arrows step from the code shown, also when a load replaced a picked one.
+    ui->txtProvRes->setCurrentIndex(ui->txtProvRes->findText("AG"));
+    shown.setText(S::ProvRes, "RM");
+    EsecutoreCard::load(ui, shown, 1);
+    QTest::keyClick(ui->txtProvRes, Qt::Key_Down);
+    QCOMPARE(ui->txtProvRes->currentText(), QString("RN"));
+    QTest::keyClick(ui->txtProvRes, Qt::Key_Up);
+    QCOMPARE(ui->txtProvRes->currentText(), QString("RM"));
 }
 
 void TestEsecutori::returnChain_data()
