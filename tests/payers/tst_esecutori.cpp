@@ -550,6 +550,9 @@ void TestEsecutori::returnChain()
 {
     QFETCH(int, field);
     showWindow();
+    m_w->setWindowState(Qt::WindowNoState);
+    m_w->resize(700, 400); // a screen smaller than the panel
+    QTRY_VERIFY(ui->scrContainer->viewport()->height() < 400);
     const S card;
     auto control = [&](int f) {
         return m_w->findChild<QWidget*>(QString("txt") + card.spec(f).name);
@@ -568,6 +571,13 @@ void TestEsecutori::returnChain()
     QVERIFY(highlight(next)->isVisible());
     QVERIFY(!highlight(field)->isVisible());
     QCOMPARE(m_w->findChildren<HighlightFrame*>().size(), S::EditCount);
+
+    // The field reached comes into view whole, or from its beginning when wider than the view.
+    const QWidget* viewport = ui->scrContainer->viewport();
+    const QRect reached(control(next)->mapTo(viewport, QPoint(0, 0)), control(next)->size());
+    QVERIFY(reached.top() >= 0 && reached.bottom() < viewport->height());
+    QVERIFY(reached.left() >= 0);
+    QVERIFY(reached.right() < viewport->width() || reached.width() > viewport->width());
 }
 
 void TestEsecutori::tabOrder()
