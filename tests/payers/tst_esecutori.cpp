@@ -700,6 +700,10 @@ void TestEsecutori::leavingRules()
     ui->txtProvRes->setFocus();
     ui->txtProvRes->clearEditText();
     QTest::keyClicks(ui->txtProvRes, "zz");
+    QTest::keyClick(ui->txtProvRes, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ui->txtComuneRes);
+    QCOMPARE(ui->txtProvRes->currentText(), QString("ZZ"));
+    QCOMPARE(ui->txtProvRes->count(), 112); // nothing typed joins the list
     ui->txtEsecutore->setText("X");
     click(ui->cmdSalva);
     QCOMPARE(readCard(1).text(S::ProvRes), QString("ZZ"));
