@@ -7,6 +7,7 @@
 #include "payers/EsecutoreCard.h"
 #include "payers/Province.h"
 #include "payers/SchedaEsecutore.h"
+#include "platform/CardMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
@@ -18,12 +19,8 @@
 
 namespace {
 
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kNameRequired = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome dell'Esecutore.");
-const QString kChangesSaved =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kCardAdded = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kBlankNewCard =
     QStringLiteral("Attenzione: la cancellazione dei campi di una scheda può avvenire soltanto "
                    "dopo che questa è stata inserita in archivio.");
@@ -142,7 +139,7 @@ void TfrmEsecutori::navigate(const std::function<int(int count)>& pick)
         return;
     }
     if (number == EmptyArchive)
-        Dialogs::information(kEmptyArchive, this);
+        Dialogs::information(CardMessages::archiveEmpty(), this);
     else if (number > NoCard)
         EsecutoreCard::load(ui, card, number);
 }
@@ -205,7 +202,7 @@ void TfrmEsecutori::cmdSalvaClick()
         return;
     }
     ui->lblPosizione->setText(QString::number(number));
-    Dialogs::information(isNew ? kCardAdded : kChangesSaved, this);
+    Dialogs::information(isNew ? CardMessages::cardInserted() : CardMessages::changesSaved(), this);
 }
 
 void TfrmEsecutori::cmdEliminaClick()

@@ -13,6 +13,8 @@
 #include "slips/BollettinoCard.h"
 #include "slips/SchedaBollettino.h"
 
+#include "platform/CardMessages.h"
+
 #include <QCloseEvent>
 #include <QShowEvent>
 
@@ -22,7 +24,6 @@ const QString kCaption = QStringLiteral(" Quorvida - Compilazione e stampa bolle
 
 const QString kYearFourDigits =
     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
-const QString kArchiveEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kDueDateMissing =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di scadenza "
                    "del versamento.");
@@ -30,9 +31,6 @@ const QString kDateDoesNotExist = QStringLiteral("Attenzione: la data indicata n
 const QString kDateValidFormat =
     QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida nel formato "
                    "gg/mm/anno.");
-const QString kChangesSaved =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kCardInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kDuplicateNeedsSaved =
     QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
                    "questa è stata inserita in archivio.");
@@ -170,7 +168,7 @@ void TfrmBollettino::cmdPrimoClick()
     if (!ok)
         Dialogs::error(Dialogs::archiveAccessFailure(), this);
     else if (empty)
-        Dialogs::information(kArchiveEmpty, this);
+        Dialogs::information(CardMessages::archiveEmpty(), this);
 }
 
 void TfrmBollettino::cmdUltimoClick()
@@ -184,7 +182,7 @@ void TfrmBollettino::cmdUltimoClick()
     if (!ok)
         Dialogs::error(Dialogs::archiveAccessFailure(), this);
     else if (empty)
-        Dialogs::information(kArchiveEmpty, this);
+        Dialogs::information(CardMessages::archiveEmpty(), this);
 }
 
 void TfrmBollettino::cmdAvantiClick()
@@ -207,7 +205,7 @@ void TfrmBollettino::cmdAvantiClick()
     if (!ok)
         Dialogs::error(Dialogs::archiveAccessFailure(), this);
     else if (empty)
-        Dialogs::information(kArchiveEmpty, this);
+        Dialogs::information(CardMessages::archiveEmpty(), this);
 }
 
 void TfrmBollettino::cmdIndietroClick()
@@ -227,7 +225,7 @@ void TfrmBollettino::cmdIndietroClick()
     if (!ok)
         Dialogs::error(Dialogs::archiveAccessFailure(), this);
     else if (empty)
-        Dialogs::information(kArchiveEmpty, this);
+        Dialogs::information(CardMessages::archiveEmpty(), this);
 }
 
 void TfrmBollettino::cmdSalvaClick()
@@ -270,7 +268,7 @@ void TfrmBollettino::cmdSalvaClick()
     }
     NumScheda = written;
     ui->lblPosizione->setText(QString::number(written));
-    Dialogs::information(n > 0 ? kChangesSaved : kCardInserted, this);
+    Dialogs::information(n > 0 ? CardMessages::changesSaved() : CardMessages::cardInserted(), this);
 }
 
 void TfrmBollettino::cmdDuplicaClick()

@@ -31,9 +31,11 @@ QString textOf(const QWidget* w)
 
 void setTextOf(QWidget* w, const QString& text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(text);
-    else
+        // A text longer than its box shows its beginning, not its end.
+        edit->setCursorPosition(0);
+    } else
         static_cast<QLabel*>(w)->setText(text);
 }
 

@@ -151,6 +151,7 @@ void TestBollettino::loadRule()
     s.setText(TSchedaBollettino::CodFisc, QStringLiteral("lower case"));
     s.setText(TSchedaBollettino::Intero, QStringLiteral("12,00"));
     s.setText(TSchedaBollettino::Desc03, QStringLiteral("ricevuta"));
+    s.setText(TSchedaBollettino::Causale, QString(200, u'c') + QStringLiteral(" fine"));
     // Saldato left empty, Rilascio damaged: both boxes keep their state.
     s.setText(TSchedaBollettino::Rilascio, QStringLiteral("Si"));
     s.setFlag(TSchedaBollettino::Annuale, false);
@@ -164,6 +165,8 @@ void TestBollettino::loadRule()
     QCOMPARE(f.ui.txtIntero->text(), QStringLiteral("12,00"));
     QCOMPARE(f.ui.txtCents->text(), QString());
     QCOMPARE(f.ui.lblDesc03->text(), QStringLiteral("ricevuta"));
+    // A text longer than its box shows its beginning.
+    QCOMPARE(f.ui.txtCausale->cursorPosition(), 0);
     QVERIFY(f.ui.chkSaldato->isChecked());
     QVERIFY(!f.ui.chkRilascio->isChecked());
     QVERIFY(!f.ui.chkAnnuale->isChecked());
