@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -103,6 +104,7 @@ private slots:
     void checkButtons_data();
     void checkButtons();
     void guideButton();
+    void lookStaysInTheWindow();
 
 private:
     void showWindow();
@@ -887,6 +889,22 @@ void TestEsecutori::guideButton()
     QCOMPARE(title, QString("Applicazione Anagrafica Esecutori."));
     QVERIFY(text.startsWith("L'applicazione Anagrafica Esecutori è utile"));
     QVERIFY(m_w->findChildren<TfrmGuida*>().isEmpty()); // freed once closed
+}
+
+void TestEsecutori::lookStaysInTheWindow()
+{
+    // Check windows, messages and print dialogs open over the editor: its looks must not
+    // reach them.
+    showWindow();
+    ui->txtEsecutore->ensurePolished();
+    QVERIFY(ui->txtEsecutore->font().bold());
+    QDialog dialog(m_w);
+    auto* edit = new QLineEdit(&dialog);
+    auto* label = new QLabel(QStringLiteral("x"), &dialog);
+    edit->ensurePolished();
+    label->ensurePolished();
+    QVERIFY(!edit->font().bold());
+    QCOMPARE(label->font().pointSize(), QApplication::font().pointSize());
 }
 
 QTEST_MAIN(TestEsecutori)
