@@ -1,14 +1,113 @@
 #include "checks/Carta.h"
 
+#include "app/LinkLook.h"
+#include "checks/CardCheck.h"
+#include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
+#include "platform/StrUtils.h"
+#include "ui_Carta.h"
 
-TfrmCarta::TfrmCarta(QWidget* parent) : QDialog(parent)
+#include <QShowEvent>
+
+namespace {
+
+constexpr int NumeroCapacity = 30;
+
+const QString Break = QStringLiteral("\r\n\r\n");
+
+const QString NoNumber = QStringLiteral("Attenzione: immettere il numero di carta di credito prima "
+                                        "di premere il pulsante di controllo.");
+const QString Valid1 = QStringLiteral("Il numero di carta di credito ");
+const QString Valid2 = QStringLiteral(" risulta valido.");
+const QString KindIs = QStringLiteral("La carta di credito è del tipo ");
+const QString NoKind =
+    QStringLiteral("Non è però possibile stabilire il tipo di carta di credito.");
+const QString Wrong = QStringLiteral("Attenzione: il numero digitato risulta ERRATO!");
+const QString NoInfo = QStringLiteral(
+    "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.");
+
+} // namespace
+
+TfrmCarta::TfrmCarta(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmCarta)
 {
     setObjectName(QStringLiteral("frmCarta"));
+    ui->setupUi(this);
+    LinkLook::fixFrame(this);
+    LinkLook::centreOnScreen(this);
     FormCreate();
+
+    connect(ui->txtNumero, &KeyEdit::keyDown, this, &TfrmCarta::txtNumeroKeyDown);
+    connect(ui->txtNumero, &KeyEdit::keyUp, this, &TfrmCarta::txtNumeroKeyUp);
+    connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCarta::btnChiudiClick);
+}
+
+TfrmCarta::~TfrmCarta()
+{
+    delete ui;
+}
+
+void TfrmCarta::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmCarta::FormCreate()
 {
     FormatSettings::applyItalian();
+    ui->txtNumero->setMaxLength(NumeroCapacity);
+}
+
+void TfrmCarta::FormShow()
+{
+    ui->txtNumero->setFocus();
+}
+
+void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+{
+    if (key == Vk::Return) {
+        // Only moves on: the check runs from the button. The key stops here, so the window's
+        // default button does not take it.
+        ui->btnControlla->setFocus();
+        key = 0;
+        keyChar = QChar();
+        return;
+    }
+    if (key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right ||
+        (keyChar >= u'0' && keyChar <= u'9'))
+        return;
+    key = 0;
+    keyChar = QChar();
+}
+
+void TfrmCarta::txtNumeroKeyUp()
+{
+    ui->txtNumero->replaceText(UpperAZ(TrimCtl(ui->txtNumero->text())));
+}
+
+void TfrmCarta::btnControllaClick()
+{
+    const QString number = TrimCtl(ui->txtNumero->text());
+    if (number.isEmpty()) {
+        Dialogs::warning(NoNumber, this);
+        ui->txtNumero->setFocus();
+        return;
+    }
+    const int vc = Vc(ui->txtNumero->text());
+    if (vc >= 1 && vc <= 4) {
+        const QString kind = CardKind(number);
+        const QString valid = Valid1 + number + Valid2;
+        Dialogs::information(valid + Break + (kind.isEmpty() ? NoKind : KindIs + kind + u'.'),
+                             this);
+    } else {
+        Dialogs::warning(Wrong + Break + NoInfo, this);
+    }
+    close();
+}
+
+void TfrmCarta::btnChiudiClick()
+{
+    close();
 }

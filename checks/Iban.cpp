@@ -1,14 +1,95 @@
 #include "checks/Iban.h"
 
+#include "app/LinkLook.h"
+#include "checks/IbanCheck.h"
+#include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
+#include "platform/StrUtils.h"
+#include "ui_Iban.h"
 
-TfrmIban::TfrmIban(QWidget* parent) : QDialog(parent)
+#include <QShowEvent>
+
+namespace {
+
+// The length of an Italian IBAN.
+constexpr int IbanCapacity = 27;
+
+const QString WrongLength =
+    QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
+const QString Valid = QStringLiteral("L'IBAN digitato è VALIDO.");
+const QString Wrong = QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!");
+
+} // namespace
+
+TfrmIban::TfrmIban(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmIban)
 {
     setObjectName(QStringLiteral("frmIban"));
+    ui->setupUi(this);
+    LinkLook::fixFrame(this);
+    LinkLook::centreOnScreen(this);
     FormCreate();
+
+    connect(ui->txtIban, &KeyEdit::keyDown, this, &TfrmIban::txtIbanKeyDown);
+    connect(ui->txtIban, &KeyEdit::keyUp, this, &TfrmIban::txtIbanKeyUp);
+    connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmIban::btnControllaClick);
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmIban::btnChiudiClick);
+}
+
+TfrmIban::~TfrmIban()
+{
+    delete ui;
+}
+
+void TfrmIban::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmIban::FormCreate()
 {
     FormatSettings::applyItalian();
+    ui->txtIban->setMaxLength(IbanCapacity);
+}
+
+void TfrmIban::FormShow()
+{
+    ui->txtIban->setFocus();
+}
+
+void TfrmIban::txtIbanKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+{
+    if (key == Vk::Return) {
+        // Only moves on: the check runs from the button. The key stops here, so the window's
+        // default button does not take it.
+        ui->btnControlla->setFocus();
+        key = 0;
+        keyChar = QChar();
+    }
+}
+
+void TfrmIban::txtIbanKeyUp()
+{
+    ui->txtIban->replaceText(UpperAZ(TrimCtl(ui->txtIban->text())));
+}
+
+void TfrmIban::btnControllaClick()
+{
+    const QString iban = TrimCtl(ui->txtIban->text());
+    if (iban.size() != IbanCapacity) {
+        Dialogs::warning(WrongLength, this);
+        ui->txtIban->setFocus();
+        return;
+    }
+    if (CheckIBAN(iban))
+        Dialogs::information(Valid, this);
+    else
+        Dialogs::warning(Wrong, this);
+    close();
+}
+
+void TfrmIban::btnChiudiClick()
+{
+    close();
 }
