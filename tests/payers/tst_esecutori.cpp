@@ -828,30 +828,34 @@ void TestEsecutori::checkButtons_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("window");
+    // The window's input box, when the window has one to preset.
+    QTest::addColumn<QString>("input");
     QTest::newRow("fiscal code") << "btnCodFisc"
                                  << "txtCodFisc"
                                  << "RSSMRA80A01H501U"
-                                 << "TfrmCodFisc";
+                                 << "TfrmCodFisc" << QString();
     QTest::newRow("fiscal code empty") << "btnCodFisc"
                                        << "txtCodFisc"
                                        << "  "
-                                       << "TfrmCodFisc";
+                                       << "TfrmCodFisc" << QString();
     QTest::newRow("fiscal code box holding a VAT number") << "btnCodFisc"
                                                           << "txtCodFisc"
                                                           << " 01234567890 "
-                                                          << "TfrmPartitaIva";
+                                                          << "TfrmPartitaIva" << QString();
     QTest::newRow("VAT number") << "btnPartitaIva"
                                 << "txtPartitaIva"
                                 << "01234567890"
-                                << "TfrmPartitaIva";
+                                << "TfrmPartitaIva" << QString();
     QTest::newRow("card") << "btnCarta"
                           << "txtCarta"
-                          << "4111111111111111"
-                          << "TfrmCarta";
+                          << " 4111111111111111 "
+                          << "TfrmCarta"
+                          << "txtNumero";
     QTest::newRow("iban") << "btnIban"
                           << "txtIban"
-                          << "IT60X0542811101000000123456"
-                          << "TfrmIban";
+                          << " IT60X0542811101000000123 "
+                          << "TfrmIban"
+                          << "txtIban";
 }
 
 void TestEsecutori::checkButtons()
@@ -860,15 +864,24 @@ void TestEsecutori::checkButtons()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, window);
+    QFETCH(QString, input);
     m_w->findChild<KeyEdit*>(field)->setText(text);
     QString opened;
+    QString preset;
     Modal::Handler handler([&](QDialog* check) {
         opened = check->metaObject()->className();
         QCOMPARE(check->parent(), m_w);
+        if (!input.isEmpty()) {
+            auto* edit = check->findChild<QLineEdit*>(input);
+            QVERIFY(edit);
+            preset = edit->text();
+        }
     });
     click(m_w->findChild<ImageButton*>(button));
     QCOMPARE(handler.calls(), 1);
     QCOMPARE(opened, window);
+    if (!input.isEmpty())
+        QCOMPARE(preset, text.trimmed());
     QVERIFY(m_w->findChildren<QDialog*>().isEmpty());        // freed once closed
     QCOMPARE(m_w->findChild<KeyEdit*>(field)->text(), text); // the check never writes back
     QVERIFY(m_dialogs->shown().isEmpty());
