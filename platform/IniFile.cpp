@@ -179,7 +179,9 @@ bool IniFile::release()
         m_error = file.errorString();
         return false;
     }
-    if (!write(file)) {
+    // The bytes reach the disk only when flushed, and commit() does not check that the flush
+    // worked (a full disk would leave an empty file reported as written): flush here and check.
+    if (!write(file) || !file.flush()) {
         m_error = file.errorString();
         file.cancelWriting();
         return false;

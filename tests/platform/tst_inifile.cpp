@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 
@@ -11,6 +14,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void droppedWithoutRelease();
+    void diskFullKeepsOldFile();
     void integers();
 };
 
@@ -125,6 +129,39 @@ void TestIniFile::droppedWithoutRelease()
         ini.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("41"));
     }
     QVERIFY(!QFile::exists(path));
+}
+
+// The write fails only when the bytes reach the disk (a full disk, a size limit): the old file
+// stays whole and the failure is reported.
+void TestIniFile::diskFullKeepsOldFile()
+{
+    TestEnvironment env;
+    const QString path = env.file(QStringLiteral("unins000.dll"));
+    const QByteArray before("[Accesso]\nValore=4142\n");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    IniFile ini(path);
+    ini.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("4344"));
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const bool released = ini.release();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!released);
+    QVERIFY(!ini.errorString().isEmpty());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestIniFile::integers()
