@@ -25,6 +25,8 @@ public:
     explicit IniFile(const QString& fileName);
 
     QString fileName() const { return m_fileName; }
+    // The file exists but could not be read: the object is empty and release() writes nothing.
+    bool readFailed() const { return m_unreadable; }
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
