@@ -91,6 +91,11 @@ void CreateApplicationWindows()
     frmRiepCosti = created(new TfrmRiepCosti());
 }
 
+void ShowMainWindow()
+{
+    frmPassword->show();
+}
+
 void DestroyApplicationWindows()
 {
     delete frmRiepCosti;

@@ -55,6 +55,8 @@ extern TfrmRiepCosti* frmRiepCosti;
 
 // Creates the 24 windows in their order; the first is the main window.
 void CreateApplicationWindows();
+// Shows the main window, the access password window: the only window visible at start.
+void ShowMainWindow();
 // Frees them in reverse order (tests, and the end of the program).
 void DestroyApplicationWindows();
 // Object names of the windows in the order they were created.

@@ -1,15 +1,14 @@
 #include <QApplication>
 
-#include "app/Avvio.h"
 #include "app/Windows.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The hub ends the program itself; hiding it for a working window must not.
+    // The program ends only when told to: hiding a window for another one must not end it.
     app.setQuitOnLastWindowClosed(false);
     CreateApplicationWindows();
-    frmAvvio->showMaximized();
+    ShowMainWindow();
     const int rc = app.exec();
     DestroyApplicationWindows();
     return rc;
