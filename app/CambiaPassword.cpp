@@ -255,8 +255,11 @@ void TfrmCambiaPassword::cmdOKClick()
 void TfrmCambiaPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    // It takes the place of another window: the keyboard comes with it.
+    activateWindow();
+    FormShow();
 }
 
 void TfrmCambiaPassword::closeEvent(QCloseEvent* event)

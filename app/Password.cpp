@@ -120,8 +120,11 @@ void TfrmPassword::btnCambiaPasswordClick()
 void TfrmPassword::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    // It takes the place of another window: the keyboard comes with it.
+    activateWindow();
+    FormShow();
 }
 
 void TfrmPassword::closeEvent(QCloseEvent* event)
