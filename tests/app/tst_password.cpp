@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -19,6 +21,7 @@
 #include "platform/AppExit.h"
 #include "platform/Dialogs.h"
 #include "platform/HighlightFrame.h"
+#include "platform/ImageButton.h"
 #include "platform/KeyEdit.h"
 
 namespace {
@@ -85,6 +88,20 @@ void type(QWidget* target, const QString& text)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// The words drawn in a picture.
+QString pictureText(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing %1>").arg(resource);
+    QStringList parts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            parts << xml.readElementText().simplified();
+    return parts.join(u' ');
+}
+
 // Every write to a file fails while this is alive (as for a full disk), even for root.
 class FailingWrites
 {
@@ -133,6 +150,8 @@ private slots:
     void unusableFile_data();
     void unusableFile();
     void esciEndsApplication();
+    void pictures_data();
+    void pictures();
 
     void changeWindowOpensEmpty();
     void changeReturnChainAndHighlight();
@@ -432,6 +451,32 @@ void TestPassword::esciEndsApplication()
     QTest::mouseClick(button(frmPassword, "cmdEsci"), Qt::LeftButton);
     QCOMPARE(exits.requests(), 1);
     QVERIFY(!frmPassword->isVisible());
+}
+
+void TestPassword::pictures_data()
+{
+    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("access") << static_cast<QWidget*>(frmPassword)
+                            << QStringList{"imgLogo", "imgTitolo", "imgPadlock"}
+                            << "Inserimento password";
+    QTest::newRow("change") << static_cast<QWidget*>(frmCambiaPassword)
+                            << QStringList{"imgLogo", "imgTitolo", "imgChiave"}
+                            << "Modifica password";
+}
+
+void TestPassword::pictures()
+{
+    QFETCH(QWidget*, window);
+    QFETCH(QStringList, pictures);
+    QFETCH(QString, title);
+    for (const QString& name : pictures) {
+        auto* picture = window->findChild<ImageButton*>(name);
+        QVERIFY2(picture && !picture->isClickable(), qPrintable(name));
+        QVERIFY2(QSvgRenderer(picture->picture()).isValid(), qPrintable(name));
+    }
+    QCOMPARE(pictureText(window->findChild<ImageButton*>("imgTitolo")->picture()), title);
 }
 
 void TestPassword::changeWindowOpensEmpty()
