@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -38,6 +39,33 @@ private:
 
     QLineEdit* m_edit;
     int m_capacity;
+};
+
+class TabToKeyDown : public QObject
+{
+public:
+    explicit TabToKeyDown(KeyEdit* edit) : QObject(edit), m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_edit || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if ((press->key() != Qt::Key_Tab && press->key() != Qt::Key_Backtab) ||
+            (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        int key = Vk::Tab;
+        QChar keyChar;
+        emit m_edit->keyDown(key, keyChar, press->modifiers());
+        return key == 0 && keyChar.isNull();
+    }
+
+private:
+    KeyEdit* m_edit;
 };
 
 bool isDigit(QChar ch)
@@ -73,6 +101,11 @@ void filterKey(int& key, QChar& keyChar, QWidget* controlla, Keys keys)
         return;
     key = 0;
     keyChar = QChar();
+}
+
+void handTabToKeyDown(KeyEdit* edit)
+{
+    new TabToKeyDown(edit);
 }
 
 void trimUpper(KeyEdit* edit)

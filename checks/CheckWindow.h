@@ -22,6 +22,10 @@ void setUpFrame(QDialog* window);
 // the left and right arrows is cleared.
 void filterKey(int& key, QChar& keyChar, QWidget* controlla, Keys keys);
 
+// Hands Tab and Shift+Tab to the edit's key-down handlers before they move the focus, so the
+// key filter sees them as it sees every other key; a Tab the filter clears goes nowhere.
+void handTabToKeyDown(KeyEdit* edit);
+
 // After a key release: the text trimmed and upper-cased (A-Z only), the caret kept.
 void trimUpper(KeyEdit* edit);
 

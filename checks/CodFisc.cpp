@@ -24,6 +24,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmCodF
     setObjectName(QStringLiteral("frmCodFisc"));
     ui->setupUi(this);
     CheckWindow::setUpFrame(this);
+    CheckWindow::handTabToKeyDown(ui->txtCodFisc);
     connect(ui->txtCodFisc, &KeyEdit::keyDown, this, &TfrmCodFisc::txtCodFiscKeyDown);
     connect(ui->txtCodFisc, &KeyEdit::keyUp, this, &TfrmCodFisc::txtCodFiscKeyUp);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);

@@ -27,6 +27,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* parent) : QDialog(parent), ui(new Ui::Tf
     setObjectName(QStringLiteral("frmPartitaIva"));
     ui->setupUi(this);
     CheckWindow::setUpFrame(this);
+    CheckWindow::handTabToKeyDown(ui->txtPartitaIva);
     connect(ui->txtPartitaIva, &KeyEdit::keyDown, this, &TfrmPartitaIva::txtPartitaIvaKeyDown);
     connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);

@@ -162,6 +162,8 @@ void TestCheckWindows::fiscalCodeTyping()
         edit->clear();
         QTest::keyClicks(edit, "rssmra80a01h501uxyz");
         afterMore = edit->text();
+        QTest::keyClick(edit, Qt::Key_Tab); // every key passes here, Tab too
+        QCOMPARE(window.focusWidget(), window.ui->btnControlla);
     });
     QCOMPARE(afterTyping, QString::fromUtf8("RSSMRà"));
     QCOMPARE(afterMore, QString("RSSMRA80A01H501U"));
@@ -242,8 +244,11 @@ void TestCheckWindows::vatNumberKeys()
         QTest::keyClick(edit, Qt::Key_Left);
         QTest::keyClick(edit, Qt::Key_Left);
         note();
-        for (Qt::Key cleared : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
+        for (Qt::Key cleared :
+             {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) {
             QTest::keyClick(edit, cleared);
+            QCOMPARE(window.focusWidget(), edit);
+        }
         note();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClick(edit, Qt::Key_Right);
