@@ -833,19 +833,29 @@ void TestEsecutori::checkButtons_data()
     QTest::newRow("fiscal code") << "btnCodFisc"
                                  << "txtCodFisc"
                                  << "RSSMRA80A01H501U"
-                                 << "TfrmCodFisc" << QString();
+                                 << "TfrmCodFisc"
+                                 << "txtCodFisc";
     QTest::newRow("fiscal code empty") << "btnCodFisc"
                                        << "txtCodFisc"
                                        << "  "
-                                       << "TfrmCodFisc" << QString();
+                                       << "TfrmCodFisc"
+                                       << "txtCodFisc";
     QTest::newRow("fiscal code box holding a VAT number") << "btnCodFisc"
                                                           << "txtCodFisc"
                                                           << " 01234567890 "
-                                                          << "TfrmPartitaIva" << QString();
+                                                          << "TfrmPartitaIva"
+                                                          << "txtPartitaIva";
+    // Whole, even past the window's capacity.
+    QTest::newRow("fiscal code box holding 14 digits") << "btnCodFisc"
+                                                       << "txtCodFisc"
+                                                       << "01234567890123"
+                                                       << "TfrmPartitaIva"
+                                                       << "txtPartitaIva";
     QTest::newRow("VAT number") << "btnPartitaIva"
                                 << "txtPartitaIva"
                                 << "01234567890"
-                                << "TfrmPartitaIva" << QString();
+                                << "TfrmPartitaIva"
+                                << "txtPartitaIva";
     QTest::newRow("card") << "btnCarta"
                           << "txtCarta"
                           << " 4111111111111111 "

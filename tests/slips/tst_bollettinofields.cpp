@@ -372,6 +372,7 @@ void TestBollettinoFields::fiscalCodeCheck_data()
     QTest::newRow("short digits") << "123" << true;
     QTest::newRow("digits and a letter") << "0123456789A" << false;
     QTest::newRow("digits between blanks") << " 01234567890 " << true;
+    QTest::newRow("sixteen digits") << "0123456789012345" << true; // preset whole, past 11
 }
 
 void TestBollettinoFields::fiscalCodeCheck()

@@ -1,0 +1,323 @@
+#include <QPushButton>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "checks/CodFisc.h"
+#include "checks/PartitaIva.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyEdit.h"
+#include "platform/Modal.h"
+#include "ui_CodFisc.h"
+#include "ui_PartitaIva.h"
+
+#include <functional>
+
+Q_DECLARE_METATYPE(Dialogs::Kind)
+
+// The fiscal code and VAT number windows, shown as their callers show them and driven by
+// their controls.
+class TestCheckWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fiscalCodeVerdicts_data();
+    void fiscalCodeVerdicts();
+    void fiscalCodeTyping();
+    void vatNumberVerdicts_data();
+    void vatNumberVerdicts();
+    void vatNumberKeys();
+    void returnMovesToControlla_data();
+    void returnMovesToControlla();
+    void chiudiCloses_data();
+    void chiudiCloses();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Dialogs::Recorder> m_dialogs;
+};
+
+namespace {
+
+const char* const CodFiscFormat =
+    "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.";
+const char* const VatLength =
+    "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.";
+
+struct Run {
+    bool openAfter = false;    // the window still shown after the act
+    bool focusInInput = false; // where the focus is then
+    QString text;              // the input's text then
+};
+
+// Shows the window through Modal::show, as the editors do, and runs `act` while it is shown.
+Run showAndAct(QDialog* window, QLineEdit* input, const std::function<void()>& act)
+{
+    Run run;
+    Modal::Handler handler([&](QDialog*) {
+        if (act)
+            act();
+        run.openAfter = window->isVisible();
+        run.focusInInput = window->focusWidget() == input;
+        run.text = input->text();
+    });
+    Modal::show(window);
+    return run;
+}
+
+void click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types key by key, accented letters included (keyClicks takes ASCII only).
+void type(QWidget* w, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+void addVerdictColumns()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Dialogs::Kind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("staysOpen");
+}
+
+} // namespace
+
+void TestCheckWindows::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_dialogs = std::make_unique<Dialogs::Recorder>();
+}
+
+void TestCheckWindows::cleanup()
+{
+    m_dialogs.reset();
+    m_env.reset();
+}
+
+void TestCheckWindows::fiscalCodeVerdicts_data()
+{
+    addVerdictColumns();
+    const QString valid = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
+    const QString wrong = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
+    const QString format = QString::fromUtf8(CodFiscFormat);
+    using K = Dialogs::Kind;
+    QTest::newRow("valid") << "RSSMRA80A01H501U" << K::Information << valid << false;
+    QTest::newRow("lower-case preset, no key pressed")
+        << "rssmra80a01h501u" << K::Information << valid << false;
+    QTest::newRow("omocode") << "RSSMRA80A01H50MM" << K::Information << valid << false;
+    QTest::newRow("only the check character counts")
+        << "000000000000000I" << K::Information << valid << false;
+    QTest::newRow("wrong check character") << "RSSMRA80A01H501A" << K::Warning << wrong << false;
+    QTest::newRow("empty") << "" << K::Warning << format << true;
+    QTest::newRow("15 characters") << "RSSMRA80A01H501" << K::Warning << format << true;
+    QTest::newRow("blank inside") << "RSSMRA 0A01H501U" << K::Warning << format << true;
+    QTest::newRow("hyphen inside") << "RSSMRA-0A01H501U" << K::Warning << format << true;
+    QTest::newRow("accented letter")
+        << QString::fromUtf8("RSSMRà80A01H501U") << K::Warning << format << true;
+    QTest::newRow("longer preset stays whole")
+        << "RSSMRA80A01H501UXYZ" << K::Warning << format << true;
+}
+
+void TestCheckWindows::fiscalCodeVerdicts()
+{
+    QFETCH(QString, preset);
+    QFETCH(Dialogs::Kind, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, staysOpen);
+    TfrmCodFisc window;
+    window.ui->txtCodFisc->setText(preset);
+    const Run run =
+        showAndAct(&window, window.ui->txtCodFisc, [&] { click(window.ui->btnControlla); });
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->last().kind, kind);
+    QCOMPARE(m_dialogs->last().text, message);
+    QCOMPARE(m_dialogs->last().buttons, Dialogs::Ok | Dialogs::Cancel);
+    QCOMPARE(run.openAfter, staysOpen);
+    if (staysOpen)
+        QVERIFY(run.focusInInput);
+    QCOMPARE(run.text, preset); // the check reads the text, it never rewrites it
+}
+
+void TestCheckWindows::fiscalCodeTyping()
+{
+    // Each key release trims and upper-cases (A-Z only); typing stops at 16 characters.
+    TfrmCodFisc window;
+    KeyEdit* edit = window.ui->txtCodFisc;
+    QString afterTyping, afterMore;
+    showAndAct(&window, edit, [&] {
+        type(edit, QString::fromUtf8(" rss mrà"));
+        afterTyping = edit->text();
+        edit->clear();
+        QTest::keyClicks(edit, "rssmra80a01h501uxyz");
+        afterMore = edit->text();
+        QTest::keyClick(edit, Qt::Key_Tab); // every key passes here, Tab too
+        QCOMPARE(window.focusWidget(), window.ui->btnControlla);
+    });
+    QCOMPARE(afterTyping, QString::fromUtf8("RSSMRà"));
+    QCOMPARE(afterMore, QString("RSSMRA80A01H501U"));
+    QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestCheckWindows::vatNumberVerdicts_data()
+{
+    addVerdictColumns();
+    const QString valid = QString::fromUtf8("Il numero di partita IVA digitato risulta VALIDO.");
+    const QString issued = valid + "\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di ";
+    const QString wrong =
+        QString::fromUtf8("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+                          "Non è quindi possibile fornire informazioni relative all'Ufficio IVA "
+                          "che lo ha rilasciato.");
+    const QString length = QString::fromUtf8(VatLength);
+    using K = Dialogs::Kind;
+    QTest::newRow("office 015") << "00743110157" << K::Information << issued + "Milano 1." << false;
+    QTest::newRow("office 040") << "12345670405" << K::Information
+                                << issued + QString::fromUtf8("Forlì.") << false;
+    QTest::newRow("office 120") << "12345671205" << K::Information << issued + "Bologna 2."
+                                << false;
+    QTest::newRow("office 121") << "12345671213" << K::Information << issued + "Napoli 2." << false;
+    QTest::newRow("no such office") << "00000000000" << K::Information << valid << false;
+    QTest::newRow("wrong check digit") << "01234567890" << K::Warning << wrong << false;
+    QTest::newRow("eleven characters, not all digits")
+        << "0123456789A" << K::Warning << wrong << false;
+    QTest::newRow("empty") << "" << K::Warning << length << true;
+    QTest::newRow("ten digits") << "0123456789" << K::Warning << length << true;
+    QTest::newRow("fiscal code box of 16 digits stays whole")
+        << "0123456789012345" << K::Warning << length << true;
+}
+
+void TestCheckWindows::vatNumberVerdicts()
+{
+    QFETCH(QString, preset);
+    QFETCH(Dialogs::Kind, kind);
+    QFETCH(QString, message);
+    QFETCH(bool, staysOpen);
+    TfrmPartitaIva window;
+    window.ui->txtPartitaIva->setText(preset);
+    const Run run =
+        showAndAct(&window, window.ui->txtPartitaIva, [&] { click(window.ui->btnControlla); });
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->last().kind, kind);
+    QCOMPARE(m_dialogs->last().text, message);
+    QCOMPARE(m_dialogs->last().buttons, Dialogs::Ok | Dialogs::Cancel);
+    QCOMPARE(run.openAfter, staysOpen);
+    if (staysOpen)
+        QVERIFY(run.focusInInput);
+    QCOMPARE(run.text, preset);
+}
+
+void TestCheckWindows::vatNumberKeys()
+{
+    TfrmPartitaIva window;
+    KeyEdit* edit = window.ui->txtPartitaIva;
+    window.ui->txtPartitaIva->setText("0123456789012"); // longer than 11, from a caller
+    QStringList texts;
+    QList<int> carets;
+    auto note = [&] {
+        texts << edit->text();
+        carets << edit->cursorPosition();
+    };
+    showAndAct(&window, edit, [&] {
+        edit->deselect();
+        edit->end(false);
+        QTest::keyClick(edit, '4'); // a longer preset is never lengthened
+        note();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, '7'); // back to typing up to the capacity only
+        QTest::keyClick(edit, '8');
+        note();
+        QTest::keyClicks(edit, "a -,");
+        note();
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClick(edit, Qt::Key_Left);
+        note();
+        for (Qt::Key cleared :
+             {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(edit, cleared);
+            QCOMPARE(window.focusWidget(), edit);
+        }
+        note();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_Right);
+        note();
+    });
+    QCOMPARE(texts, QStringList({"0123456789012", "01234567897", "01234567897", "01234567897",
+                                 "01234567897", "0123456787"}));
+    QCOMPARE(carets, QList<int>({13, 11, 11, 9, 9, 10}));
+    QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestCheckWindows::returnMovesToControlla_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("fiscal code") << "codfisc";
+    QTest::newRow("VAT number") << "partitaiva";
+}
+
+void TestCheckWindows::returnMovesToControlla()
+{
+    // Return only moves the focus: the check runs from the button.
+    QFETCH(QString, window);
+    std::unique_ptr<QDialog> w;
+    KeyEdit* edit = nullptr;
+    QPushButton* controlla = nullptr;
+    if (window == "codfisc") {
+        auto* cf = new TfrmCodFisc();
+        edit = cf->ui->txtCodFisc;
+        controlla = cf->ui->btnControlla;
+        w.reset(cf);
+    } else {
+        auto* piva = new TfrmPartitaIva();
+        edit = piva->ui->txtPartitaIva;
+        controlla = piva->ui->btnControlla;
+        w.reset(piva);
+    }
+    edit->setText("01234567897");
+    bool focusOnButton = false;
+    const Run run = showAndAct(w.get(), edit, [&] {
+        QTest::keyClick(edit, Qt::Key_Return);
+        focusOnButton = w->focusWidget() == controlla;
+    });
+    QVERIFY(focusOnButton);
+    QVERIFY(run.openAfter);
+    QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestCheckWindows::chiudiCloses_data()
+{
+    returnMovesToControlla_data();
+}
+
+void TestCheckWindows::chiudiCloses()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QDialog> w(window == "codfisc" ? static_cast<QDialog*>(new TfrmCodFisc())
+                                                   : new TfrmPartitaIva());
+    auto* edit = w->findChild<KeyEdit*>();
+    bool focusInInputOnShow = false;
+    const Run run = showAndAct(w.get(), edit, [&] {
+        focusInInputOnShow = w->focusWidget() == edit;
+        // No close box: only Chiudi ends the window without a verdict.
+        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+        click(w->findChild<QPushButton*>("btnChiudi"));
+    });
+    QVERIFY(focusInInputOnShow);
+    QVERIFY(!run.openAfter);
+    QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+QTEST_MAIN(TestCheckWindows)
+#include "tst_checkwindows.moc"
