@@ -1,7 +1,7 @@
 #include "checks/Carta.h"
 
-#include "app/LinkLook.h"
 #include "checks/CardCheck.h"
+#include "checks/CheckWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int NumeroCapacity = 30;
-
-const QString Break = QStringLiteral("\r\n\r\n");
 
 const QString NoNumber = QStringLiteral("Attenzione: immettere il numero di carta di credito prima "
                                         "di premere il pulsante di controllo.");
@@ -32,8 +30,8 @@ TfrmCarta::TfrmCarta(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmCarta)
 {
     setObjectName(QStringLiteral("frmCarta"));
     ui->setupUi(this);
-    LinkLook::fixFrame(this);
-    LinkLook::centreOnScreen(this);
+    CheckWindow::setUpFrame(this);
+    CheckWindow::handTabToKeyDown(ui->txtNumero);
     FormCreate();
 
     connect(ui->txtNumero, &KeyEdit::keyDown, this, &TfrmCarta::txtNumeroKeyDown);
@@ -57,7 +55,7 @@ void TfrmCarta::showEvent(QShowEvent* event)
 void TfrmCarta::FormCreate()
 {
     FormatSettings::applyItalian();
-    ui->txtNumero->setMaxLength(NumeroCapacity);
+    CheckWindow::setCapacity(ui->txtNumero, NumeroCapacity);
 }
 
 void TfrmCarta::FormShow()
@@ -67,24 +65,12 @@ void TfrmCarta::FormShow()
 
 void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
 {
-    if (key == Vk::Return) {
-        // Only moves on: the check runs from the button. The key stops here, so the window's
-        // default button does not take it.
-        ui->btnControlla->setFocus();
-        key = 0;
-        keyChar = QChar();
-        return;
-    }
-    if (key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right ||
-        (keyChar >= u'0' && keyChar <= u'9'))
-        return;
-    key = 0;
-    keyChar = QChar();
+    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::Digits);
 }
 
 void TfrmCarta::txtNumeroKeyUp()
 {
-    ui->txtNumero->replaceText(UpperAZ(TrimCtl(ui->txtNumero->text())));
+    CheckWindow::trimUpper(ui->txtNumero);
 }
 
 void TfrmCarta::btnControllaClick()
@@ -99,10 +85,10 @@ void TfrmCarta::btnControllaClick()
     if (vc >= 1 && vc <= 4) {
         const QString kind = CardKind(number);
         const QString valid = Valid1 + number + Valid2;
-        Dialogs::information(valid + Break + (kind.isEmpty() ? NoKind : KindIs + kind + u'.'),
-                             this);
+        Dialogs::information(
+            CheckWindow::joinResult(valid, kind.isEmpty() ? NoKind : KindIs + kind + u'.'), this);
     } else {
-        Dialogs::warning(Wrong + Break + NoInfo, this);
+        Dialogs::warning(CheckWindow::joinResult(Wrong, NoInfo), this);
     }
     close();
 }

@@ -35,7 +35,16 @@ protected:
     }
 
 private:
-    void fit() { m_edit->setMaxLength(qMax(m_capacity, int(m_edit->text().size()))); }
+    void fit()
+    {
+        const int limit = qMax(m_capacity, int(m_edit->text().size()));
+        if (m_edit->maxLength() == limit)
+            return;
+        // Setting the limit puts the caret at the end: keep it where the user is editing.
+        const int caret = m_edit->cursorPosition();
+        m_edit->setMaxLength(limit);
+        m_edit->setCursorPosition(caret);
+    }
 
     QLineEdit* m_edit;
     int m_capacity;

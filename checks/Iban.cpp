@@ -1,6 +1,6 @@
 #include "checks/Iban.h"
 
-#include "app/LinkLook.h"
+#include "checks/CheckWindow.h"
 #include "checks/IbanCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
@@ -25,8 +25,8 @@ TfrmIban::TfrmIban(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmIban)
 {
     setObjectName(QStringLiteral("frmIban"));
     ui->setupUi(this);
-    LinkLook::fixFrame(this);
-    LinkLook::centreOnScreen(this);
+    CheckWindow::setUpFrame(this);
+    CheckWindow::handTabToKeyDown(ui->txtIban);
     FormCreate();
 
     connect(ui->txtIban, &KeyEdit::keyDown, this, &TfrmIban::txtIbanKeyDown);
@@ -50,7 +50,7 @@ void TfrmIban::showEvent(QShowEvent* event)
 void TfrmIban::FormCreate()
 {
     FormatSettings::applyItalian();
-    ui->txtIban->setMaxLength(IbanCapacity);
+    CheckWindow::setCapacity(ui->txtIban, IbanCapacity);
 }
 
 void TfrmIban::FormShow()
@@ -60,18 +60,12 @@ void TfrmIban::FormShow()
 
 void TfrmIban::txtIbanKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
 {
-    if (key == Vk::Return) {
-        // Only moves on: the check runs from the button. The key stops here, so the window's
-        // default button does not take it.
-        ui->btnControlla->setFocus();
-        key = 0;
-        keyChar = QChar();
-    }
+    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::All);
 }
 
 void TfrmIban::txtIbanKeyUp()
 {
-    ui->txtIban->replaceText(UpperAZ(TrimCtl(ui->txtIban->text())));
+    CheckWindow::trimUpper(ui->txtIban);
 }
 
 void TfrmIban::btnControllaClick()

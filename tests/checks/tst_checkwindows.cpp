@@ -162,6 +162,12 @@ void TestCheckWindows::fiscalCodeTyping()
         edit->clear();
         QTest::keyClicks(edit, "rssmra80a01h501uxyz");
         afterMore = edit->text();
+        // A letter typed in the middle stays where it was typed, and so does the caret.
+        edit->setText("RSSMRA");
+        edit->setCursorPosition(3);
+        QTest::keyClick(edit, 'x');
+        QCOMPARE(edit->text(), QString("RSSXMRA"));
+        QCOMPARE(edit->cursorPosition(), 4);
         QTest::keyClick(edit, Qt::Key_Tab); // every key passes here, Tab too
         QCOMPARE(window.focusWidget(), window.ui->btnControlla);
     });

@@ -110,6 +110,8 @@ void TestPaymentWindows::shape()
     QCOMPARE(w->findChild<QLabel*>("lblTitolo")->text(), instruction);
     auto* edit = w->findChild<KeyEdit*>(input);
     QVERIFY(edit);
+    // The capacity limits typing once the window shows, so a caller's preset is never cut.
+    w->show();
     QCOMPARE(edit->maxLength(), capacity);
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
 
