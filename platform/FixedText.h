@@ -46,7 +46,7 @@ public:
 
     int size() const { return int(m_bytes.size()); }
     int fieldCount() const { return int(m_layout.size()); }
-    const FieldSpec& spec(int field) const { return m_layout[field]; }
+    const FieldSpec& fieldSpec(int field) const { return m_layout[field]; }
 
     QString text(int field) const;
     void setText(int field, const QString& text);

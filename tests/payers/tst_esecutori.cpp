@@ -484,12 +484,12 @@ void TestEsecutori::maxLengthsAndProvinces()
     QCOMPARE(edits.size(), S::EditCount);
     const S card;
     for (int f = 0; f < S::EditCount; ++f) {
-        QCOMPARE(edits[f]->maxLength(), card.spec(f).capacity);
+        QCOMPARE(edits[f]->maxLength(), card.fieldSpec(f).capacity);
         // The edit of field f carries the field's name.
         const QString name = edits[f]->parentWidget()->inherits("ComboEdit")
                                  ? edits[f]->parentWidget()->objectName()
                                  : edits[f]->objectName();
-        QCOMPARE(name, QString("txt") + card.spec(f).name);
+        QCOMPARE(name, QString("txt") + card.fieldSpec(f).name);
     }
 
     for (ComboEdit* combo : {ui->txtProvNasc, ui->txtProvRes}) {
@@ -545,7 +545,7 @@ void TestEsecutori::returnChain_data()
     QTest::addColumn<int>("field");
     const S card;
     for (int f = 0; f < S::EditCount; ++f)
-        QTest::newRow(card.spec(f).name) << f;
+        QTest::newRow(card.fieldSpec(f).name) << f;
 }
 
 void TestEsecutori::returnChain()
@@ -557,10 +557,10 @@ void TestEsecutori::returnChain()
     QTRY_VERIFY(ui->scrContainer->viewport()->height() < 400);
     const S card;
     auto control = [&](int f) {
-        return m_w->findChild<QWidget*>(QString("txt") + card.spec(f).name);
+        return m_w->findChild<QWidget*>(QString("txt") + card.fieldSpec(f).name);
     };
     auto highlight = [&](int f) {
-        return m_w->findChild<HighlightFrame*>(QString("eff") + card.spec(f).name);
+        return m_w->findChild<HighlightFrame*>(QString("eff") + card.fieldSpec(f).name);
     };
     const int next = (field + 1) % S::EditCount; // Note goes back to Esecutore
     control(field)->setFocus();
@@ -590,7 +590,7 @@ void TestEsecutori::tabOrder()
     for (int f = 0; f < S::EditCount; ++f) {
         if (f == S::Note)
             expected << "chkRicontatta"; // between the pending matters and the notes
-        expected << QString("txt") + card.spec(f).name;
+        expected << QString("txt") + card.fieldSpec(f).name;
     }
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {

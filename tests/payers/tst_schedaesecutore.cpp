@@ -78,8 +78,8 @@ void TestSchedaEsecutore::layout()
     TSchedaEsecutore card;
     QCOMPARE(card.size(), 2685);
     QCOMPARE(card.fieldCount(), 38);
-    QCOMPARE(card.spec(field).offset, offset);
-    QCOMPARE(card.spec(field).capacity, capacity);
+    QCOMPARE(card.fieldSpec(field).offset, offset);
+    QCOMPARE(card.fieldSpec(field).capacity, capacity);
 
     // A field filled to the brim writes its length byte and text exactly there, and no other
     // field sees it.

@@ -121,18 +121,18 @@ void TestBollettino::editLimitsMatchTheRecord()
     BollettinoFixture f;
     QCOMPARE(f.ui.txtAnno->maxLength(), 4);
     for (int field = TSchedaBollettino::Importo; field <= TSchedaBollettino::Note; ++field) {
-        const FieldSpec& spec = TSchedaBollettino::layout()[field];
-        auto* edit = frmBollettino->findChild<QLineEdit*>(QStringLiteral("txt") + spec.name);
+        const FieldSpec& fs = TSchedaBollettino::layout()[field];
+        auto* edit = frmBollettino->findChild<QLineEdit*>(QStringLiteral("txt") + fs.name);
         if (field == TSchedaBollettino::Intero) {
             QVERIFY(!edit);
             continue;
         }
-        QVERIFY2(edit, spec.name);
+        QVERIFY2(edit, fs.name);
         const bool words =
             field == TSchedaBollettino::ImpLettere || field == TSchedaBollettino::CentLettere;
-        QVERIFY2(edit->isReadOnly() == words, spec.name);
+        QVERIFY2(edit->isReadOnly() == words, fs.name);
         if (!words)
-            QVERIFY2(edit->maxLength() == spec.capacity, spec.name);
+            QVERIFY2(edit->maxLength() == fs.capacity, fs.name);
     }
 }
 

@@ -54,8 +54,8 @@ void TestSchedaBollettino::layout()
     TSchedaBollettino scheda;
     QCOMPARE(scheda.size(), 2443);
     QCOMPARE(scheda.fieldCount(), 33);
-    QCOMPARE(scheda.spec(field).offset, offset);
-    QCOMPARE(scheda.spec(field).capacity, capacity);
+    QCOMPARE(scheda.fieldSpec(field).offset, offset);
+    QCOMPARE(scheda.fieldSpec(field).capacity, capacity);
     // A full field writes its length byte and nothing past its capacity.
     scheda.setText(field, QString(300, QLatin1Char('7')));
     QCOMPARE(quint8(scheda.bytes().at(offset)), quint8(capacity));
