@@ -232,8 +232,5 @@ void TfrmEsecutori::cmdGuidaClick()
 // The windows these open have no controls to preset yet.
 void TfrmEsecutori::cmdFileClick() {}
 void TfrmEsecutori::cmdTrovaClick() {}
-void TfrmEsecutori::cmdAnteprimaClick() {}
-void TfrmEsecutori::cmdStampaClick() {}
-void TfrmEsecutori::cmdPDFClick() {}
 void TfrmEsecutori::cmdRicontattaClick() {}
 void TfrmEsecutori::cmdEsportaClick() {}

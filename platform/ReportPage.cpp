@@ -1,9 +1,12 @@
 #include "platform/ReportPage.h"
 
+#include "platform/FormatSettings.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPageSize>
 #include <QSet>
 
@@ -52,14 +55,26 @@ bool readBox(const QJsonObject& o, const QJsonObject& defaults, ReportBox& box, 
     if (box.name.isEmpty())
         return fail(error, QStringLiteral("box without a name"));
     const QString where = QStringLiteral("box %1: ").arg(box.name);
+    const auto get = [&](const char* key) { return property(o, defaults, QLatin1String(key)); };
     for (const char* key : {"left", "top", "width", "height"})
         if (!o.value(QLatin1String(key)).isDouble())
             return fail(error, where + QStringLiteral("missing %1").arg(QLatin1String(key)));
+    const QString kind = o.value(QStringLiteral("kind")).toString(QStringLiteral("text"));
+    if (kind == u"picture")
+        box.kind = ReportBox::Kind::Picture;
+    else if (kind == u"line")
+        box.kind = ReportBox::Kind::Line;
+    else if (kind != u"text")
+        return fail(error, where + QStringLiteral("unknown kind %1").arg(kind));
+    box.picture = o.value(QStringLiteral("picture")).toString();
+    if (box.kind == ReportBox::Kind::Picture && box.picture.isEmpty())
+        return fail(error, where + QStringLiteral("picture without a file"));
+    box.lineWidth = get("lineWidth").toDouble(box.lineWidth);
+    box.padding = get("padding").toDouble(box.padding);
     box.rect = QRectF(
         o.value(QStringLiteral("left")).toDouble(), o.value(QStringLiteral("top")).toDouble(),
         o.value(QStringLiteral("width")).toDouble(), o.value(QStringLiteral("height")).toDouble());
 
-    const auto get = [&](const char* key) { return property(o, defaults, QLatin1String(key)); };
     box.fontFamily = get("font").toString(box.fontFamily);
     box.fontSize = get("size").toDouble(box.fontSize);
     box.bold = get("bold").toBool(box.bold);
@@ -174,6 +189,16 @@ bool ReportPage::setHeight(const QString& boxName, qreal mm)
     if (b)
         b->rect.setHeight(mm);
     return b;
+}
+
+ReportPage ReportPage::prepared(const QDateTime& at) const
+{
+    const QString date = at.date().toString(FormatSettings::shortDateFormat());
+    const QString time = QLocale().toString(at.time(), QLocale::ShortFormat);
+    ReportPage page = *this;
+    for (ReportBox& b : page.boxes)
+        b.text.replace(QLatin1String("[DATE]"), date).replace(QLatin1String("[TIME]"), time);
+    return page;
 }
 
 QPageLayout ReportPage::pageLayout() const

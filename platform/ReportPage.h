@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -10,8 +11,11 @@
 
 #include <optional>
 
-// One text box of a report page, placed in millimetres from the page's left and top margins.
+// One box of a report page, placed in millimetres from the page's left and top margins: a text,
+// a picture scaled into the box, or a horizontal rule along the box's top edge.
 struct ReportBox {
+    enum class Kind { Text, Picture, Line };
+    Kind kind = Kind::Text;
     QString name;
     QRectF rect; // left, top, width, height in mm
     QString fontFamily = QStringLiteral("Verdana");
@@ -27,6 +31,9 @@ struct ReportBox {
     QColor color = Qt::black;
     QColor fill = Qt::transparent;
     QString text;
+    QString picture;       // resource or file name of a picture box
+    qreal lineWidth = 0.2; // mm, of a rule
+    qreal padding = 0;     // mm kept free inside the box's left and right edges
 };
 
 // A one-page report: a page size and orientation, page margins and named text boxes. Templates are
@@ -52,6 +59,10 @@ public:
     bool setText(const QString& boxName, const QString& text);
     bool setLines(const QString& boxName, const QStringList& lines);
     bool setHeight(const QString& boxName, qreal mm);
+
+    // A copy whose texts have [DATE] and [TIME] replaced by the moment of preparation: the date
+    // in the short date format in force, the time in the locale's short format.
+    ReportPage prepared(const QDateTime& at) const;
 
     // The paper as a page layout without device margins: boxes are placed from the paper's corner.
     QPageLayout pageLayout() const;

@@ -21,6 +21,9 @@ bool render(const ReportPage& page, QPagedPaintDevice& device);
 struct PdfInfo {
     QString title;
     QString creator;
+    // Written, with the title, in the document's metadata when either is given.
+    QString author;
+    QString subject;
 };
 
 // Writes the page as a PDF file, replacing the file only once the whole document is written.

@@ -94,6 +94,14 @@ void TestReport::rejectsBrokenTemplates_data()
         << R"({)" + page +
                R"(, "boxes": [{"name": "a", "left": 1, "top": 1, "width": 1, "height": 1,
                   "rotation": 45}]})";
+    QTest::newRow("unknown kind")
+        << R"({)" + page +
+               R"(, "boxes": [{"name": "a", "kind": "circle", "left": 1, "top": 1, "width": 1,
+                  "height": 1}]})";
+    QTest::newRow("picture without a file")
+        << R"({)" + page +
+               R"(, "boxes": [{"name": "a", "kind": "picture", "left": 1, "top": 1, "width": 1,
+                  "height": 1}]})";
     QTest::newRow("same name twice")
         << R"({)" + page +
                R"(, "boxes": [{"name": "a", "left": 1, "top": 1, "width": 1, "height": 1},

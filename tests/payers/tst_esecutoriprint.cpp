@@ -1,0 +1,164 @@
+#include <QPrintPreviewDialog>
+#include <QtTest>
+
+#include "PdfWords.h"
+#include "TestSupport.h"
+#include "app/OpenURL.h"
+#include "payers/Esecutori.h"
+#include "payers/SchedaEsecutore.h"
+#include "platform/ComboEdit.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageButton.h"
+#include "platform/KeyEdit.h"
+#include "platform/Modal.h"
+#include "platform/PrintDialog.h"
+#include "ui_Esecutori.h"
+
+// The payer editor's print, preview and PDF buttons, driven on the real window.
+class TestEsecutoriPrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void printAndPreviewShowTheControls();
+    void pdfWrittenThenOffered();
+    void pdfThatCannotBeWritten();
+
+private:
+    void click(ImageButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString wordsOf(const QString& pdf)
+    {
+        QStringList out;
+        for (const PdfWord& w : pdfWords(pdf))
+            out << w.text;
+        return out.join(' ');
+    }
+
+    TestEnvironment* m_env = nullptr;
+    Dialogs::Recorder* m_dialogs = nullptr;
+    TfrmEsecutori* m_w = nullptr;
+    Ui::TfrmEsecutori* ui = nullptr;
+    QList<QStringList> m_opened;
+};
+
+namespace {
+const QString kQuestion =
+    QString::fromUtf8("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                      "Si vuole aprire il file?");
+}
+
+void TestEsecutoriPrint::init()
+{
+    m_env = new TestEnvironment;
+    m_dialogs = new Dialogs::Recorder;
+    m_w = new TfrmEsecutori;
+    ui = m_w->ui;
+    m_opened.clear();
+    TMisc::setOpener([this](const QString&, const QStringList& args) { m_opened << args; });
+}
+
+void TestEsecutoriPrint::cleanup()
+{
+    TMisc::setOpener({});
+    delete m_w;
+    delete m_dialogs;
+    delete m_env;
+}
+
+void TestEsecutoriPrint::printAndPreviewShowTheControls()
+{
+    // Typed, never saved.
+    ui->txtEsecutore->setText("  BIANCHI ANNA ");
+    ui->txtProvNasc->edit()->setText("TO");
+    ui->txtComuneNasc->setText("TORINO");
+    ui->txtCarta->setText("4111111111111111");
+    ui->lblPosizione->setText("7");
+
+    const QString pdf = m_env->file("stampa.pdf");
+    {
+        PrintDialog::Handler cancelled(PrintDialog::cancel());
+        click(ui->cmdStampa);
+        QCOMPARE(cancelled.calls(), 1);
+    }
+    QVERIFY(!QFile::exists(pdf));
+    {
+        PrintDialog::Handler toPdf(PrintDialog::printToPdf(pdf));
+        click(ui->cmdStampa);
+        QCOMPARE(toPdf.calls(), 1);
+    }
+    const QString printed = wordsOf(pdf);
+    QVERIFY2(printed.contains("SCHEDA ANAGRAFICA ESECUTORE Cognome e nome: BIANCHI ANNA"),
+             qPrintable(printed));
+    QVERIFY(printed.contains("TORINO TO"));
+    QVERIFY(printed.contains("N. 4111111111111111 - Scadenza:"));
+    QVERIFY(!printed.contains(" 7 "));
+    QVERIFY(printed.contains("Stampa eseguita in data 15/06/2014 alle ore"));
+
+    Modal::Handler preview(
+        [](QDialog* window) { QVERIFY(qobject_cast<QPrintPreviewDialog*>(window)); });
+    click(ui->cmdAnteprima);
+    QCOMPARE(preview.calls(), 1);
+
+    QVERIFY(m_dialogs->shown().isEmpty());
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(!QFile::exists(Esecutori::archivePath()));
+    QCOMPARE(ui->txtEsecutore->text(), "  BIANCHI ANNA ");
+}
+
+void TestEsecutoriPrint::pdfWrittenThenOffered()
+{
+    const QString pdf = m_env->file("Esecutore.pdf");
+    ui->txtEsecutore->setText("PRIMO");
+    m_dialogs->setNextAnswer(Dialogs::No);
+    click(ui->cmdPDF);
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Confirmation);
+    QCOMPARE(m_dialogs->last().text, kQuestion);
+    QCOMPARE(m_dialogs->last().buttons, Dialogs::Yes | Dialogs::No);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(wordsOf(pdf).contains("PRIMO"));
+
+    // The second export replaces the first, then the file goes to the opener.
+    ui->txtEsecutore->setText("SECONDO");
+    m_dialogs->setNextAnswer(Dialogs::Yes);
+    click(ui->cmdPDF);
+    const QString second = wordsOf(pdf);
+    QVERIFY(second.contains("SECONDO") && !second.contains("PRIMO"));
+    QCOMPARE(m_opened, QList<QStringList>{{pdf}});
+    QCOMPARE(QDir(m_env->folder()).entryList({"*.pdf*"}, QDir::Files),
+             QStringList{"Esecutore.pdf"});
+
+    // Document information: title and creator, and author and subject in the metadata.
+    const auto pdfinfo = [&](const QStringList& options) {
+        QProcess p;
+        p.start("pdfinfo", options + QStringList{pdf});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString info = pdfinfo({});
+    QVERIFY(info.contains(QRegularExpression("Title: +Scheda informativa\n")));
+    QVERIFY(info.contains(QRegularExpression("Creator: +Studio Esempio\n")));
+    const QString meta = pdfinfo({"-meta"});
+    QVERIFY(meta.contains("<dc:creator><rdf:Seq><rdf:li>Studio Esempio</rdf:li>"));
+    QVERIFY(meta.contains(
+        "<rdf:li xml:lang='x-default'>Scheda informativa</rdf:li></rdf:Alt></dc:description>"));
+}
+
+void TestEsecutoriPrint::pdfThatCannotBeWritten()
+{
+    // A folder where the file should go stands for a file that cannot be replaced.
+    QVERIFY(QDir(m_env->folder()).mkdir("Esecutore.pdf"));
+    ui->txtEsecutore->setText("ROSSI");
+    click(ui->cmdPDF);
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Error);
+    QVERIFY(m_dialogs->last().text.startsWith(
+        QString::fromUtf8("Attenzione: non è stato possibile creare il file PDF della scheda.")));
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(QFileInfo(m_env->file("Esecutore.pdf")).isDir());
+}
+
+QTEST_MAIN(TestEsecutoriPrint)
+#include "tst_esecutoriprint.moc"
