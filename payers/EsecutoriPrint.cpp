@@ -89,7 +89,7 @@ void TfrmEsecutori::cmdStampaClick()
 
 void TfrmEsecutori::cmdAnteprimaClick()
 {
-    ReportPrint::preview(preparedCard(*ui), this);
+    ReportPrint::preview(preparedCard(*ui), this, 1.0);
 }
 
 void TfrmEsecutori::cmdPDFClick()

@@ -7,6 +7,7 @@
 #include "platform/ReportRender.h"
 
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 namespace {
@@ -43,7 +44,7 @@ Outcome print(const ReportPage& page, QWidget* parent)
     return Outcome::Printed;
 }
 
-void preview(const ReportPage& page, QWidget* parent)
+void preview(const ReportPage& page, QWidget* parent, qreal zoom)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, page);
@@ -54,6 +55,12 @@ void preview(const ReportPage& page, QWidget* parent)
                          prepare(*target, page);
                          ReportRender::render(page, *target);
                      });
+    if (zoom > 0) {
+        if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+            view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            view->setZoomFactor(zoom);
+        }
+    }
     Modal::show(&dialog);
 }
 

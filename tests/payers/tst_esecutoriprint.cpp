@@ -1,4 +1,5 @@
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QtTest>
 
 #include "PdfWords.h"
@@ -96,8 +97,12 @@ void TestEsecutoriPrint::printAndPreviewShowTheControls()
     QVERIFY(!printed.contains(" 7 "));
     QVERIFY(printed.contains("Stampa eseguita in data 15/06/2014 alle ore"));
 
-    Modal::Handler preview(
-        [](QDialog* window) { QVERIFY(qobject_cast<QPrintPreviewDialog*>(window)); });
+    Modal::Handler preview([](QDialog* window) {
+        QVERIFY(qobject_cast<QPrintPreviewDialog*>(window));
+        auto* view = window->findChild<QPrintPreviewWidget*>();
+        QVERIFY(view);
+        QCOMPARE(view->zoomFactor(), 1.0);
+    });
     click(ui->cmdAnteprima);
     QCOMPARE(preview.calls(), 1);
 
