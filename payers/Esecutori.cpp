@@ -230,7 +230,6 @@ void TfrmEsecutori::cmdGuidaClick()
 }
 
 // The windows these open have no controls to preset yet.
-void TfrmEsecutori::cmdFileClick() {}
 void TfrmEsecutori::cmdTrovaClick() {}
 void TfrmEsecutori::cmdRicontattaClick() {}
 void TfrmEsecutori::cmdEsportaClick() {}

@@ -15,6 +15,7 @@
 #include "platform/Modal.h"
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
+#include "slips/AllegaCartella.h"
 #include "ui_Esecutori.h"
 
 namespace {
@@ -235,6 +236,12 @@ void TfrmEsecutori::btnPartitaIvaClick()
 void TfrmEsecutori::btnIbanClick()
 {
     openCheck<TfrmIban>(this, QStringLiteral("txtIban"), ui->txtIban->text());
+}
+
+void TfrmEsecutori::cmdFileClick()
+{
+    ShowAttachments(this, AttachmentCaller::Payers, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
+                    {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03});
 }
 
 // The tariff picker has no caller tag to preset yet.

@@ -13,6 +13,7 @@
 #include "platform/Modal.h"
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
+#include "slips/AllegaCartella.h"
 #include "slips/NumeroToStringa.h"
 #include "slips/StampaBol.h"
 
@@ -265,7 +266,12 @@ void TfrmBollettino::cmdDaSaldareClick() {}
 void TfrmBollettino::cmdMarginiClick() {}
 void TfrmBollettino::cmdImportaClick() {}
 void TfrmBollettino::impCodTariffaClick() {}
-void TfrmBollettino::cmdAllegaClick() {}
+
+void TfrmBollettino::cmdAllegaClick()
+{
+    ShowAttachments(this, AttachmentCaller::Slips, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
+                    {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03});
+}
 
 void TfrmBollettino::btnCodFiscClick()
 {
