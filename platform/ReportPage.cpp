@@ -99,6 +99,7 @@ bool readBox(const QJsonObject& o, const QJsonObject& defaults, ReportBox& box, 
         *colour = c;
     }
     box.text = o.value(QStringLiteral("text")).toString();
+    box.band = o.value(QStringLiteral("band")).toString();
     return true;
 }
 
@@ -142,6 +143,21 @@ std::optional<ReportPage> ReportPage::fromJson(const QByteArray& json, QString* 
     report.margins =
         QMarginsF(m.at(0).toDouble(), m.at(1).toDouble(), m.at(2).toDouble(), m.at(3).toDouble());
 
+    for (const QJsonValue& v : root.value(QStringLiteral("bands")).toArray()) {
+        const QJsonObject o = v.toObject();
+        ReportBand band;
+        band.name = o.value(QStringLiteral("name")).toString();
+        band.height = o.value(QStringLiteral("height")).toDouble();
+        band.split = o.value(QStringLiteral("split")).toBool();
+        band.lineHeight = o.value(QStringLiteral("lineHeight")).toDouble();
+        if (band.name.isEmpty() || band.height < 0 || (band.split && band.lineHeight <= 0)) {
+            fail(error, QStringLiteral("band %1: needs a name, a height and a line height to split")
+                            .arg(band.name));
+            return std::nullopt;
+        }
+        report.bands.append(band);
+    }
+
     QSet<QString> names;
     for (const QJsonValue& v : root.value(QStringLiteral("boxes")).toArray()) {
         ReportBox box;
@@ -149,6 +165,10 @@ std::optional<ReportPage> ReportPage::fromJson(const QByteArray& json, QString* 
             return std::nullopt;
         if (names.contains(box.name)) {
             fail(error, QStringLiteral("box %1 appears twice").arg(box.name));
+            return std::nullopt;
+        }
+        if (!box.band.isEmpty() && !report.band(box.band)) {
+            fail(error, QStringLiteral("box %1: no band %2").arg(box.name, box.band));
             return std::nullopt;
         }
         names.insert(box.name);
@@ -199,6 +219,22 @@ ReportPage ReportPage::prepared(const QDateTime& at) const
     for (ReportBox& b : page.boxes)
         b.text.replace(QLatin1String("[DATE]"), date).replace(QLatin1String("[TIME]"), time);
     return page;
+}
+
+ReportBand* ReportPage::band(const QString& bandName)
+{
+    for (ReportBand& b : bands)
+        if (b.name == bandName)
+            return &b;
+    return nullptr;
+}
+
+bool ReportPage::setBandHeight(const QString& bandName, qreal mm)
+{
+    ReportBand* b = band(bandName);
+    if (b)
+        b->height = mm;
+    return b;
 }
 
 QPageLayout ReportPage::pageLayout() const

@@ -34,6 +34,19 @@ struct ReportBox {
     QString picture;       // resource or file name of a picture box
     qreal lineWidth = 0.2; // mm, of a rule
     qreal padding = 0;     // mm kept free inside the box's left and right edges
+    // The band the box belongs to, its rect then measured from the band's top; empty for a box
+    // placed on the page.
+    QString band;
+};
+
+// A horizontal strip of a banded report, printed once, from top to bottom in template order. A
+// band that may split carries its boxes' lines over to the following pages.
+struct ReportBand {
+    QString name;
+    qreal height = 0; // mm
+    bool split = false;
+    // Height of one text line of a splitting band's boxes, in mm.
+    qreal lineHeight = 0;
 };
 
 // A one-page report: a page size and orientation, page margins and named text boxes. Templates are
@@ -51,6 +64,7 @@ public:
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins; // mm
     QList<ReportBox> boxes;
+    QList<ReportBand> bands;
 
     ReportBox* box(const QString& boxName);
     const ReportBox* box(const QString& boxName) const;
@@ -59,6 +73,8 @@ public:
     bool setText(const QString& boxName, const QString& text);
     bool setLines(const QString& boxName, const QStringList& lines);
     bool setHeight(const QString& boxName, qreal mm);
+    bool setBandHeight(const QString& bandName, qreal mm);
+    ReportBand* band(const QString& bandName);
 
     // A copy whose texts have [DATE] and [TIME] replaced by the moment of preparation: the date
     // in the short date format in force, the time in the locale's short format.

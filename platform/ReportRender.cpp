@@ -11,6 +11,9 @@
 #include <QPen>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Pictures are drawn at the device's resolution, kept in proportion and centred in their box.
@@ -55,55 +58,130 @@ QByteArray xmpMetadata(const ReportRender::PdfInfo& info)
 
 namespace ReportRender {
 
+namespace {
+
+// Paints one box at `r` (device pixels) with `text`.
+void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPainter& painter,
+              qreal pxPerMm)
+{
+    painter.save();
+    if (box.kind == ReportBox::Kind::Line) {
+        painter.setPen(QPen(box.color, box.lineWidth * pxPerMm));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.restore();
+        return;
+    }
+    if (box.kind == ReportBox::Kind::Picture) {
+        paintPicture(painter, box.picture, r);
+        painter.restore();
+        return;
+    }
+    if (box.fill.alpha() > 0)
+        painter.fillRect(r, box.fill);
+    QRectF textRect = r;
+    if (box.rotation == 90) {
+        painter.translate(r.bottomLeft());
+        painter.rotate(-90);
+        textRect = QRectF(0, 0, r.height(), r.width());
+    }
+    textRect.adjust(box.padding * pxPerMm, 0, -box.padding * pxPerMm, 0);
+    if (!text.isEmpty()) {
+        QFont font(box.fontFamily);
+        font.setPointSizeF(box.fontSize);
+        font.setBold(box.bold);
+        painter.setFont(font);
+        painter.setPen(box.color);
+        // A text longer than its box is cut at the box's edge.
+        painter.setClipRect(textRect, Qt::IntersectClip);
+        painter.drawText(textRect, int(box.alignment) | (box.wordWrap ? Qt::TextWordWrap : 0),
+                         text);
+    }
+    painter.restore();
+}
+
+// Paints the bands one under the other, starting new pages as they fill; a splitting band
+// carries its boxes' remaining lines to the next page.
+bool paintBands(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
+                const std::function<QRectF(const QRectF&)>& px, qreal pxPerMm)
+{
+    const QRectF paper = page.pageLayout().fullRect(QPageLayout::Millimeter);
+    const qreal usable = paper.height() - page.margins.top() - page.margins.bottom();
+    qreal y = 0;
+    const auto newPage = [&] {
+        y = 0;
+        return device.newPage();
+    };
+    for (const ReportBand& band : page.bands) {
+        QList<const ReportBox*> boxes;
+        for (const ReportBox& box : page.boxes)
+            if (box.band == band.name)
+                boxes.append(&box);
+        if (!band.split) {
+            if (y > 0 && y + band.height > usable + 0.001 && !newPage())
+                return false;
+            for (const ReportBox* box : boxes)
+                paintBox(*box, px(box->rect.translated(0, y)), box->text, painter, pxPerMm);
+            y += band.height;
+            continue;
+        }
+        QList<QStringList> lines;
+        qsizetype rows = 0;
+        qreal top = 0; // where the lines begin within the band
+        for (const ReportBox* box : boxes) {
+            lines.append(box->text.isEmpty() ? QStringList() : box->text.split(u'\n'));
+            rows = std::max(rows, lines.last().size());
+            top = std::max(top, box->rect.top());
+        }
+        const qreal rest = std::max<qreal>(0, band.height - top - rows * band.lineHeight);
+        for (qsizetype row = 0; row < rows;) {
+            qsizetype fit = qsizetype((usable - y - top + 0.001) / band.lineHeight);
+            if (fit <= 0 && y > 0) {
+                if (!newPage())
+                    return false;
+                continue;
+            }
+            fit = std::clamp<qsizetype>(fit, 1, rows - row);
+            for (qsizetype b = 0; b < boxes.size(); ++b) {
+                const ReportBox& box = *boxes[b];
+                for (qsizetype i = 0; i < fit && row + i < lines[b].size(); ++i) {
+                    const QRectF r(box.rect.left(), y + box.rect.top() + i * band.lineHeight,
+                                   box.rect.width(), band.lineHeight);
+                    paintBox(box, px(r), lines[b][row + i], painter, pxPerMm);
+                }
+            }
+            row += fit;
+            y += top + fit * band.lineHeight;
+            top = 0;
+            if (row < rows && !newPage())
+                return false;
+        }
+        y += rows == 0 ? band.height : rest;
+    }
+    return true;
+}
+
+} // namespace
+
 void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device)
 {
     const qreal dpi = device.logicalDpiX();
-    const auto px = [dpi](qreal mm) { return mm * dpi / 25.4; };
+    const auto px = [dpi](const QRectF& mm) {
+        const qreal f = dpi / 25.4;
+        return QRectF(mm.left() * f, mm.top() * f, mm.width() * f, mm.height() * f);
+    };
 
     // Where the painter's origin lies on the paper: the corner, or the printable area of a printer
     // that keeps margins of its own.
     const QRectF paintRect = device.pageLayout().paintRect(QPageLayout::Millimeter);
 
     painter.save();
-    painter.translate(px(page.margins.left() - paintRect.left()),
-                      px(page.margins.top() - paintRect.top()));
-    for (const ReportBox& box : page.boxes) {
-        const QRectF r(px(box.rect.left()), px(box.rect.top()), px(box.rect.width()),
-                       px(box.rect.height()));
-        painter.save();
-        if (box.kind == ReportBox::Kind::Line) {
-            painter.setPen(QPen(box.color, px(box.lineWidth)));
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.restore();
-            continue;
-        }
-        if (box.kind == ReportBox::Kind::Picture) {
-            paintPicture(painter, box.picture, r);
-            painter.restore();
-            continue;
-        }
-        if (box.fill.alpha() > 0)
-            painter.fillRect(r, box.fill);
-        QRectF textRect = r;
-        if (box.rotation == 90) {
-            painter.translate(r.bottomLeft());
-            painter.rotate(-90);
-            textRect = QRectF(0, 0, r.height(), r.width());
-        }
-        textRect.adjust(px(box.padding), 0, -px(box.padding), 0);
-        if (!box.text.isEmpty()) {
-            QFont font(box.fontFamily);
-            font.setPointSizeF(box.fontSize);
-            font.setBold(box.bold);
-            painter.setFont(font);
-            painter.setPen(box.color);
-            // A text longer than its box is cut at the box's edge.
-            painter.setClipRect(textRect, Qt::IntersectClip);
-            painter.drawText(textRect, int(box.alignment) | (box.wordWrap ? Qt::TextWordWrap : 0),
-                             box.text);
-        }
-        painter.restore();
-    }
+    painter.translate(dpi / 25.4 * (page.margins.left() - paintRect.left()),
+                      dpi / 25.4 * (page.margins.top() - paintRect.top()));
+    if (!page.bands.isEmpty())
+        paintBands(page, painter, device, px, dpi / 25.4);
+    for (const ReportBox& box : page.boxes)
+        if (box.band.isEmpty())
+            paintBox(box, px(box.rect), box.text, painter, dpi / 25.4);
     painter.restore();
 }
 

@@ -14,7 +14,9 @@
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "slips/AllegaCartella.h"
+#include "slips/DaSaldare.h"
 #include "slips/NumeroToStringa.h"
+#include "slips/Scadute.h"
 #include "slips/StampaBol.h"
 
 namespace {
@@ -262,8 +264,20 @@ void TfrmBollettino::cmdStampaClick()
 // Windows still to be built: their openers come with them.
 void TfrmBollettino::cmdTrovaClick() {}
 void TfrmBollettino::cmdEsportaClick() {}
-void TfrmBollettino::cmdDaSaldareClick() {}
-void TfrmBollettino::cmdMarginiClick() {}
+void TfrmBollettino::cmdDaSaldareClick()
+{
+    auto* list = new TfrmDaSaldare(this);
+    Modal::show(list);
+    delete list;
+}
+
+void TfrmBollettino::cmdMarginiClick()
+{
+    auto* list = new TfrmScadute(this);
+    Modal::show(list);
+    delete list;
+}
+
 void TfrmBollettino::cmdImportaClick() {}
 void TfrmBollettino::impCodTariffaClick() {}
 

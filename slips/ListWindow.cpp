@@ -1,0 +1,138 @@
+#include "slips/ListWindow.h"
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ListFind.h"
+#include "platform/ReportPage.h"
+#include "platform/ReportPrint.h"
+#include "platform/StrUtils.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+
+namespace {
+
+const char* const NothingToFind = "Ricerca non applicabile: la lista non contiene nessuna voce.";
+
+// Report units of the list template are 1/96 inch.
+constexpr qreal UnitsPerMm = 96.0 / 25.4;
+constexpr qreal LineUnits = 12.822;
+constexpr qreal BandPaddingUnits = 10;
+constexpr int ItemWidth = 1400;
+
+class ListItem : public QListWidgetItem
+{
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return LowerAZ(text()) < LowerAZ(other.text());
+    }
+};
+
+class DoubleClickFilter : public QObject
+{
+public:
+    DoubleClickFilter(QObject* parent, std::function<void()> handler)
+        : QObject(parent), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            m_handler();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+namespace ListWindow {
+
+void setUp(QDialog* window)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setFixedSize(862, 560);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void addLine(QListWidget* list, const QString& line)
+{
+    auto* item = new ListItem(line);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(11);
+    item->setFont(font);
+    item->setForeground(Qt::black);
+    list->addItem(item);
+}
+
+void finishFill(QListWidget* list)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        item->setSizeHint(QSize(ItemWidth, QFontMetrics(item->font()).height() + 2));
+    }
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* parent)
+{
+    if (list->count() == 0) {
+        Dialogs::showMessage(QString::fromUtf8(NothingToFind), parent);
+        return;
+    }
+    if (!list->currentItem() || !list->currentItem()->isSelected())
+        list->setCurrentRow(0);
+    const QString key = LowerAZ(text);
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    const int found = FindInList(lines, list->currentRow(), key, lastKey);
+    if (found >= 0) {
+        list->setCurrentRow(found);
+        list->scrollToItem(list->item(found));
+    }
+    lastKey = key;
+}
+
+void print(QListWidget* list, const QString& title, QWidget* parent)
+{
+    auto page = ReportPage::load(QStringLiteral(":/templates/frxReport.json"));
+    if (!page)
+        return;
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    page->setText(QStringLiteral("txtTitolo"), title);
+    page->setLines(QStringLiteral("txtRiepilogo"), lines);
+    const qreal height = lines.size() * LineUnits;
+    page->setHeight(QStringLiteral("txtRiepilogo"), height / UnitsPerMm);
+    page->setBandHeight(QStringLiteral("MasterData"), (height + BandPaddingUnits) / UnitsPerMm);
+    ReportPrint::print(page->prepared(QDateTime(Clock::today(), QTime::currentTime())), parent);
+}
+
+void onDoubleClick(QListWidget* list, std::function<void()> handler)
+{
+    list->viewport()->installEventFilter(new DoubleClickFilter(list, std::move(handler)));
+}
+
+QString selectedLine(QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+} // namespace ListWindow

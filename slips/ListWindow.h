@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QListWidget;
+class QWidget;
+
+// What every list window shares: its frame, the list box and its items, find in list and the
+// printed list.
+namespace ListWindow {
+
+// Fixed size, centred, no title-bar buttons: the window closes through its own buttons.
+void setUp(QDialog* window);
+
+// Items in a fixed-width font so the columns line up, kept in the order of their text with A to Z
+// compared without regard to case.
+void addLine(QListWidget* list, const QString& line);
+// Once a list is filled: lines wider than the box scroll sideways.
+void finishFill(QListWidget* list);
+
+// Find in list: the key is the find text with A to Z lower-cased; `lastKey` becomes the key.
+void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* parent);
+
+// Prints the lines of the list in their order under `title`, through the print dialog.
+void print(QListWidget* list, const QString& title, QWidget* parent);
+
+// A double click anywhere in the list, on a line or below the last one, runs `handler`.
+void onDoubleClick(QListWidget* list, std::function<void()> handler);
+
+// The selected line, empty when none is selected.
+QString selectedLine(QListWidget* list);
+
+} // namespace ListWindow

@@ -1,0 +1,209 @@
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "platform/ListFind.h"
+#include "slips/SchedaBollettino.h"
+#include "slips/SlipLists.h"
+
+#include <QFile>
+
+using F = TSchedaBollettino;
+
+class TestSlipLists : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void line_data();
+    void line();
+    void filling_data();
+    void filling();
+    void missingArchiveIsCreatedEmpty();
+    void damagedDueDateStopsTheExpiredList();
+    void findInList_data();
+    void findInList();
+    void lastEqualCardWins();
+
+private:
+    void write(const QList<TSchedaBollettino>& cards);
+    static TSchedaBollettino slip(const QString& due, const QString& paid, const QString& payer);
+    QString path() const { return m_env->file(QStringLiteral("2014.bol")); }
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+void TestSlipLists::init()
+{
+    m_env.reset();
+    m_env = std::make_unique<TestEnvironment>(); // today is 15/06/2014
+    FormatSettings::applyItalian();
+}
+
+TSchedaBollettino TestSlipLists::slip(const QString& due, const QString& paid, const QString& payer)
+{
+    TSchedaBollettino s;
+    s.setText(F::DataScade, due);
+    s.setText(F::Saldato, paid);
+    s.setText(F::Esecutore, payer);
+    return s;
+}
+
+void TestSlipLists::write(const QList<TSchedaBollettino>& cards)
+{
+    QFile f(path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (const TSchedaBollettino& s : cards)
+        f.write(s.bytes());
+}
+
+void TestSlipLists::line_data()
+{
+    QTest::addColumn<QStringList>(
+        "fields"); // due, amount, payer, code, town, province, tariff, notes
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("full")
+        << QStringList{"31/01/2014", "1.250,50", "ROSSI MARIO", "RSSMRA80A01H501U",
+                       "ROMA",       "RM",       "8001",        " nota finale "}
+        << QStringLiteral("Scad. 31/01/2014  € 1.250,50     ROSSI MARIO           "
+                          "  C.F. RSSMRA80A01H501U  ROMA RM              TAR. "
+                          "8001  nota finale");
+    QTest::newRow("empty card: no town leaves the blank, notes add nothing")
+        << QStringList{"", "", "", "", "", "", "", ""}
+        << QStringLiteral("Scad. %1  € %2  %3 C.F. %4  %5 TAR. %6  ")
+               .arg(QString(10, u' '), QString(11, u' '), QString(23, u' '), QString(16, u' '),
+                    QString(20, u' '), QString(4, u' '));
+    QTest::newRow("long texts cut, blanks trimmed first")
+        << QStringList{"  01/12/2014",
+                       "12345678901234",
+                       "  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                       "RSSMRA80A01H501U",
+                       "SAN GIOVANNI IN PERSICETO",
+                       "BO",
+                       "8001",
+                       ""}
+        << QStringLiteral(
+               "Scad. 01/12/2014  € 12345678901  ABCDEFGHIJKLMNOPQRSTUVW C.F. "
+               "RSSMRA80A01H501U  SAN GIOVANNI IN P BO TAR. 8001  "); // the town field holds 17
+}
+
+void TestSlipLists::line()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, expected);
+    TSchedaBollettino s;
+    const int order[] = {F::DataScade, F::Intero,  F::Esecutore,  F::CodFisc,
+                         F::ComuneRes, F::ProvRes, F::CodTariffa, F::Note};
+    for (int i = 0; i < 8; ++i)
+        s.setText(order[i], fields[i]);
+    const QString line = RigaBollettino(s);
+    QCOMPARE(line, expected);
+    QCOMPARE(line.left(112).size(), 112);
+}
+
+void TestSlipLists::filling_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("payers");
+    // Cards: due date, paid flag, payer.
+    QTest::newRow("unpaid") << int(SlipLists::Kind::Unpaid)
+                            << QStringList{"UNPAID DUE", "UNPAID TODAY", "UNPAID TOMORROW"};
+    QTest::newRow("expired") << int(SlipLists::Kind::Expired)
+                             << QStringList{"UNPAID DUE", "UNPAID TODAY"};
+}
+
+void TestSlipLists::filling()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, payers);
+    write({slip("01/01/2014", "No", "UNPAID DUE"), slip("01/01/2014", "Sì", "PAID"),
+           slip("01/01/2014", "", "BLANK FLAG"), slip("01/01/2014", "no", "LOWER CASE FLAG"),
+           slip("15/06/2014", "No", "UNPAID TODAY"), slip("16/06/2014", "No", "UNPAID TOMORROW")});
+    QStringList lines;
+    QVERIFY(SlipLists::fill(path(), SlipLists::Kind(kind), lines));
+    QStringList listed;
+    for (const QString& l : lines)
+        listed << l.mid(33, 23).trimmed();
+    QCOMPARE(listed, payers);
+}
+
+void TestSlipLists::missingArchiveIsCreatedEmpty()
+{
+    QStringList lines;
+    QVERIFY(SlipLists::fill(path(), SlipLists::Kind::Expired, lines));
+    QVERIFY(lines.isEmpty());
+    QVERIFY(QFile::exists(path()));
+    QCOMPARE(QFileInfo(path()).size(), 0);
+}
+
+void TestSlipLists::damagedDueDateStopsTheExpiredList()
+{
+    write({slip("01/02/2014", "No", "BEFORE"), slip("31/02/2014", "No", "BAD DATE"),
+           slip("01/03/2014", "No", "AFTER")});
+    QStringList expired;
+    QVERIFY(!SlipLists::fill(path(), SlipLists::Kind::Expired, expired));
+    QCOMPARE(expired.size(), 1);
+    QVERIFY(expired.first().contains("BEFORE"));
+    QStringList unpaid;
+    QVERIFY(SlipLists::fill(path(), SlipLists::Kind::Unpaid, unpaid));
+    QCOMPARE(unpaid.size(), 3);
+}
+
+void TestSlipLists::findInList_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("lastKey");
+    QTest::addColumn<int>("found");
+    // Lines: 0 "ROSSI MARIO", 1 "BIANCHI ROSA", 2 "ROSSINI CITTÀ", 3 "VERDI città"
+    QTest::newRow("new key starts at the top") << 3 << "rossi"
+                                               << "" << 0;
+    QTest::newRow("same key moves on") << 0 << "rossi"
+                                       << "rossi" << 2;
+    QTest::newRow("same key wraps round") << 2 << "rossi"
+                                          << "rossi" << 0;
+    QTest::newRow("only the selected line matches: it stays") << 1 << "bianchi"
+                                                              << "bianchi" << 1;
+    QTest::newRow("changed key restarts from the top") << 2 << "ros"
+                                                       << "rossi" << 0;
+    QTest::newRow("accented capital is not folded") << 0 << "città"
+                                                    << "" << 3;
+    QTest::newRow("accented capital in the key finds only itself") << 0 << "cittÀ"
+                                                                   << "" << 2;
+    QTest::newRow("trailing blank must be followed by a blank") << 0 << "rossi "
+                                                                << "" << 0;
+    QTest::newRow("trailing blank skips a longer word") << 0 << "rossini "
+                                                        << "" << 2;
+    QTest::newRow("nothing found") << 1 << "neri"
+                                   << "" << -1;
+    QTest::newRow("empty key never matches") << 1 << ""
+                                             << "" << -1;
+}
+
+void TestSlipLists::findInList()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, key);
+    QFETCH(QString, lastKey);
+    QFETCH(int, found);
+    const QStringList lines{"ROSSI MARIO", "BIANCHI ROSA", "ROSSINI CITTÀ ", "VERDI città"};
+    QCOMPARE(FindInList(lines, selected, key, lastKey), found);
+}
+
+void TestSlipLists::lastEqualCardWins()
+{
+    TSchedaBollettino first = slip("01/01/2014", "No", "SAME");
+    first.setText(F::Causale, "FIRST");
+    TSchedaBollettino later = slip("01/01/2014", "Sì", "SAME");
+    later.setText(F::Causale, "LATER");
+    write({first, slip("02/01/2014", "No", "OTHER"), later});
+    TSchedaBollettino found;
+    int number = -1;
+    QVERIFY(SlipLists::findByLine(path(), RigaBollettino(first) + "  ", found, number));
+    QCOMPARE(number, 3);
+    QCOMPARE(found.text(F::Causale), "LATER");
+
+    QVERIFY(SlipLists::findByLine(path(), "Scad. nothing like it", found, number));
+    QCOMPARE(number, 0);
+}
+
+QTEST_MAIN(TestSlipLists)
+#include "tst_sliplists.moc"
