@@ -8,6 +8,7 @@
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "payers/EsecutoreCard.h"
+#include "payers/Ricontatta.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/ComboEdit.h"
 #include "platform/HighlightFrame.h"
@@ -294,4 +295,11 @@ void TfrmEsecutori::fieldKeyUp(int field)
 {
     if (kRules[field].onKeyUp != Fold::None)
         m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onKeyUp));
+}
+
+void TfrmEsecutori::cmdRicontattaClick()
+{
+    auto* list = new TfrmRicontatta(this);
+    Modal::show(list);
+    delete list;
 }

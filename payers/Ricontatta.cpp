@@ -1,14 +1,118 @@
 #include "payers/Ricontatta.h"
 
+#include "app/Windows.h"
+#include "payers/EsecutoreCard.h"
+#include "payers/Esecutori.h"
+#include "payers/PayerLists.h"
+#include "payers/SchedaEsecutore.h"
 #include "platform/FormatSettings.h"
+#include "platform/KeyEdit.h"
+#include "slips/ListWindow.h"
 
-TfrmRicontatta::TfrmRicontatta(QWidget* parent) : QDialog(parent)
+#include "ui_Esecutori.h"
+#include "ui_Ricontatta.h"
+
+#include <QShowEvent>
+
+namespace {
+
+const char* const PrintTitle = "Riepilogo Esecutori da ricontattare";
+
+// The find key of the last Trova, kept while the program runs.
+QString LastKey;
+
+} // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmRicontatta)
 {
     setObjectName(QStringLiteral("frmRicontatta"));
+    ui->setupUi(this);
+    ListWindow::setUp(this);
+    ui->titBanner->setText(QString::fromUtf8(PrintTitle));
+    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmRicontatta::btnChiudiClick);
+    connect(ui->btnTrova, &QPushButton::clicked, this, &TfrmRicontatta::btnTrovaClick);
+    connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmRicontatta::btnStampaClick);
+    connect(ui->txtTrova, &KeyEdit::keyDown, this, &TfrmRicontatta::txtTrovaKeyDown);
+    ListWindow::onDoubleClick(ui->lstRecords, [this] { lstRecordsDblClick(); });
     FormCreate();
+}
+
+TfrmRicontatta::~TfrmRicontatta()
+{
+    delete ui;
+}
+
+void TfrmRicontatta::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmRicontatta::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
 }
 
 void TfrmRicontatta::FormCreate()
 {
     FormatSettings::applyItalian();
+}
+
+void TfrmRicontatta::FormShow()
+{
+    LastKey.clear();
+    ui->txtTrova->clear();
+    ui->lstRecords->clear();
+    QStringList lines;
+    // A failure ends the filling silently: the lines read until then are listed.
+    PayerLists::fillRicontatta(lines);
+    for (const QString& line : lines)
+        ListWindow::addLine(ui->lstRecords, line);
+    ListWindow::finishFill(ui->lstRecords);
+    ui->txtTrova->setFocus();
+}
+
+void TfrmRicontatta::FormClose()
+{
+    ui->lstRecords->clear();
+}
+
+void TfrmRicontatta::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmRicontatta::txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+{
+    if (key == Vk::Return) {
+        ui->btnTrova->setFocus();
+        key = 0;
+        keyChar = QChar();
+    }
+}
+
+void TfrmRicontatta::btnTrovaClick()
+{
+    ListWindow::find(ui->lstRecords, ui->txtTrova->text(), LastKey, this);
+}
+
+void TfrmRicontatta::btnStampaClick()
+{
+    ListWindow::print(ui->lstRecords, QString::fromUtf8(PrintTitle), this);
+}
+
+void TfrmRicontatta::lstRecordsDblClick()
+{
+    const QString line = ListWindow::selectedLine(ui->lstRecords);
+    if (!line.isEmpty()) {
+        TSchedaEsecutore scheda;
+        int number = 0;
+        // A failure or a line no card gives any more closes the window without a word.
+        PayerLists::findByLine(line, scheda, number);
+        if (number > 0)
+            EsecutoreCard::load(frmEsecutori->ui, scheda, number);
+    }
+    close();
 }

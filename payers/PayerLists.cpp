@@ -1,0 +1,70 @@
+#include "payers/PayerLists.h"
+
+#include "payers/SchedaEsecutore.h"
+#include "platform/FixedText.h"
+#include "platform/RecordArchive.h"
+#include "platform/StrUtils.h"
+
+namespace {
+
+// Blank-padded or cut to exactly `width` characters.
+QString piece(const QString& text, int width)
+{
+    return LeftStr(text + QString(width, u' '), width);
+}
+
+template <typename Visit> bool readAll(Visit&& visit)
+{
+    return Esecutori::withArchive([&](RecordArchive& archive) {
+        const int count = archive.count();
+        if (!archive.seek(0))
+            return false;
+        TSchedaEsecutore scheda;
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i) {
+            if (!archive.read(bytes))
+                return false;
+            scheda.setBytes(bytes);
+            visit(scheda, archive.position());
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+QString RigaEsecutore(const TSchedaEsecutore& s)
+{
+    using F = TSchedaEsecutore;
+    const auto padded = [&s](int field, int width) { return piece(TrimCtl(s.text(field)), width); };
+    // The joined residence is not trimmed again: no municipality leaves a leading blank.
+    const QString residence = TrimCtl(s.text(F::ComuneRes)) + u' ' + TrimCtl(s.text(F::ProvRes));
+    return padded(F::Esecutore, 23) + QStringLiteral("  C.F. ") + padded(F::CodFisc, 16) +
+           QStringLiteral("  ") + piece(residence, 20) + QStringLiteral("  Tel. ") +
+           padded(F::Recapito, 20) + QStringLiteral("  TAR. ") + padded(F::CodTariffa, 4) +
+           QStringLiteral("  ") + TrimCtl(s.text(F::Note));
+}
+
+namespace PayerLists {
+
+bool fillRicontatta(QStringList& lines)
+{
+    return readAll([&](const TSchedaEsecutore& scheda, int) {
+        if (TrimCtl(scheda.text(TSchedaEsecutore::Ricontatta)) == FixedText::yes())
+            lines.append(RigaEsecutore(scheda));
+    });
+}
+
+bool findByLine(const QString& line, TSchedaEsecutore& found, int& number)
+{
+    number = 0;
+    const QString wanted = TrimCtl(line);
+    return readAll([&](const TSchedaEsecutore& scheda, int position) {
+        if (TrimCtl(RigaEsecutore(scheda)) == wanted) {
+            found = scheda;
+            number = position;
+        }
+    });
+}
+
+} // namespace PayerLists
