@@ -191,6 +191,15 @@ void TestSlipWindows::doubleClickBelowTheLinesOnlyCloses()
         QVERIFY(!w->isVisible());
     });
     QCOMPARE(f.ui.lblPosizione->text(), "7");
+
+    // An archive that cannot be opened any more: the window closes without a word.
+    openList(f, f.ui.cmdDaSaldare, [&](QDialog* w) {
+        f.ui.lblFile->setText(f.env.folder());
+        doubleClick(list(w), 0);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(f.ui.lblPosizione->text(), "7");
+    QVERIFY(f.dialogs.texts().isEmpty());
 }
 
 void TestSlipWindows::printsEveryLineAcrossPages()
