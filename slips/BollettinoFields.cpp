@@ -14,6 +14,7 @@
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "slips/AllegaCartella.h"
+#include "slips/ExpBollettini.h"
 #include "slips/NumeroToStringa.h"
 #include "slips/StampaBol.h"
 
@@ -259,9 +260,15 @@ void TfrmBollettino::cmdStampaClick()
     delete print;
 }
 
+void TfrmBollettino::cmdEsportaClick()
+{
+    auto* exporter = new TfrmExpBollettini(this);
+    Modal::show(exporter);
+    delete exporter;
+}
+
 // Windows still to be built: their openers come with them.
 void TfrmBollettino::cmdTrovaClick() {}
-void TfrmBollettino::cmdEsportaClick() {}
 void TfrmBollettino::cmdDaSaldareClick() {}
 void TfrmBollettino::cmdMarginiClick() {}
 void TfrmBollettino::cmdImportaClick() {}
