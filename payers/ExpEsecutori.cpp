@@ -24,9 +24,9 @@ TfrmExpEsecutori::TfrmExpEsecutori(QWidget* parent) : QDialog(parent), ui(new Ui
     connect(ui->cmdEsporta, &ImageButton::clicked, this, &TfrmExpEsecutori::cmdEsportaClick);
     connect(ui->cmdGuida, &ImageButton::clicked, this, &TfrmExpEsecutori::cmdGuidaClick);
     connect(ui->cmdEsci, &ImageButton::clicked, this, &TfrmExpEsecutori::cmdEsciClick);
-    connect(ui->cmdEsporta, &ImageButton::mouseMoved, this, &TfrmExpEsecutori::cmdEsportaMouseMove);
-    connect(ui->cmdGuida, &ImageButton::mouseMoved, this, &TfrmExpEsecutori::cmdGuidaMouseMove);
-    connect(ui->cmdEsci, &ImageButton::mouseMoved, this, &TfrmExpEsecutori::cmdEsciMouseMove);
+    MouseMove::bind(ui->cmdEsporta, [this] { cmdEsportaMouseMove(); });
+    MouseMove::bind(ui->cmdGuida, [this] { cmdGuidaMouseMove(); });
+    MouseMove::bind(ui->cmdEsci, [this] { cmdEsciMouseMove(); });
     const QList<QWidget*> backgrounds = {this,           ui->panContainer,
                                          ui->grdRecords, ui->grdRecords->viewport(),
                                          ui->shpInfo,    ui->shpSfondo};

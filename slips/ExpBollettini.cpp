@@ -28,10 +28,9 @@ TfrmExpBollettini::TfrmExpBollettini(QWidget* parent)
     connect(ui->cmdEsporta, &ImageButton::clicked, this, &TfrmExpBollettini::cmdEsportaClick);
     connect(ui->cmdGuida, &ImageButton::clicked, this, &TfrmExpBollettini::cmdGuidaClick);
     connect(ui->cmdEsci, &ImageButton::clicked, this, &TfrmExpBollettini::cmdEsciClick);
-    connect(ui->cmdEsporta, &ImageButton::mouseMoved, this,
-            &TfrmExpBollettini::cmdEsportaMouseMove);
-    connect(ui->cmdGuida, &ImageButton::mouseMoved, this, &TfrmExpBollettini::cmdGuidaMouseMove);
-    connect(ui->cmdEsci, &ImageButton::mouseMoved, this, &TfrmExpBollettini::cmdEsciMouseMove);
+    MouseMove::bind(ui->cmdEsporta, [this] { cmdEsportaMouseMove(); });
+    MouseMove::bind(ui->cmdGuida, [this] { cmdGuidaMouseMove(); });
+    MouseMove::bind(ui->cmdEsci, [this] { cmdEsciMouseMove(); });
     const QList<QWidget*> backgrounds = {this,           ui->panContainer,
                                          ui->grdRecords, ui->grdRecords->viewport(),
                                          ui->shpInfo,    ui->shpSfondo};
