@@ -86,6 +86,8 @@ bool typeInto(QTableWidget* grid, int row, int column, const QString& text)
     editor->selectAll();
     BollettinoFixture::type(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The grid takes the text when the event loop next runs.
+    QCoreApplication::processEvents();
     return true;
 }
 
