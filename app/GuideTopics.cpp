@@ -263,9 +263,49 @@ GuideTopic esecutori()
             }};
 }
 
+namespace {
+
+// What the two spreadsheet exports say alike after their first paragraph.
+QStringList exportSteps()
+{
+    return {
+        QStringLiteral("Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare "
+                       "clic sull'icona di Excel. Questa operazione crea in tempo reale un file in"
+                       " formato .XLS contenente le schede in archivio, che potrà essere aperto "
+                       "immediatamente rispondendo affermativamente al messaggio di domanda che "
+                       "appare."),
+        QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                       "assegnandogli un nome qualsiasi."),
+    };
+}
+
+} // namespace
+
+GuideTopic expBollettini()
+{
+    return {QStringLiteral("Esportazione archivio annuale versamenti in Microsoft Excel."),
+            QStringList{QStringLiteral(
+                "Il pulsante Esporta archivio consente di esportare tutti i versamenti "
+                "registrati in un anno solare in un foglio di lavoro di Microsoft Excel, che "
+                "potrà essere aperto con qualsiasi software in grado di gestire i file in "
+                "formato .XLS (ad esempio, Open Office o Microsoft Office).")} +
+                exportSteps()};
+}
+
+GuideTopic expEsecutori()
+{
+    return {QStringLiteral("Esportazione archivio Esecutori in Microsoft Excel."),
+            QStringList{QStringLiteral(
+                "Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti "
+                "gli Esecutori in un foglio di lavoro di Microsoft Excel, che potrà essere "
+                "aperto con qualsiasi software in grado di gestire i file in formato .XLS (ad "
+                "esempio, Open Office o Microsoft Office).")} +
+                exportSteps()};
+}
+
 QList<GuideTopic> all()
 {
-    return {avvio(), bollettino(), esecutori()};
+    return {avvio(), bollettino(), esecutori(), expBollettini(), expEsecutori()};
 }
 
 } // namespace GuideTopics

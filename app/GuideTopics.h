@@ -14,9 +14,11 @@ struct GuideTopic {
 
 namespace GuideTopics {
 
-GuideTopic avvio();      // start window: "Uno sguardo a Quorvida."
-GuideTopic bollettino(); // slip editor
-GuideTopic esecutori();  // payer editor
+GuideTopic avvio();         // start window: "Uno sguardo a Quorvida."
+GuideTopic bollettino();    // slip editor
+GuideTopic esecutori();     // payer editor
+GuideTopic expBollettini(); // export of a year's slips
+GuideTopic expEsecutori();  // export of the payers register
 // Every topic, in the order the PDF guide shows them.
 QList<GuideTopic> all();
 

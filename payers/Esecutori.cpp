@@ -231,4 +231,3 @@ void TfrmEsecutori::cmdGuidaClick()
 
 // The windows these open have no controls to preset yet.
 void TfrmEsecutori::cmdTrovaClick() {}
-void TfrmEsecutori::cmdEsportaClick() {}

@@ -9,6 +9,7 @@
 #include "checks/PartitaIva.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Ricontatta.h"
+#include "payers/ExpEsecutori.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/ComboEdit.h"
 #include "platform/HighlightFrame.h"
@@ -243,6 +244,13 @@ void TfrmEsecutori::cmdFileClick()
 {
     ShowAttachments(this, AttachmentCaller::Payers, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
                     {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03});
+}
+
+void TfrmEsecutori::cmdEsportaClick()
+{
+    auto* exporter = new TfrmExpEsecutori(this);
+    Modal::show(exporter);
+    delete exporter;
 }
 
 // The tariff picker has no caller tag to preset yet.

@@ -15,6 +15,7 @@
 #include "platform/StrUtils.h"
 #include "slips/AllegaCartella.h"
 #include "slips/DaSaldare.h"
+#include "slips/ExpBollettini.h"
 #include "slips/NumeroToStringa.h"
 #include "slips/Scadute.h"
 #include "slips/StampaBol.h"
@@ -261,9 +262,15 @@ void TfrmBollettino::cmdStampaClick()
     delete print;
 }
 
+void TfrmBollettino::cmdEsportaClick()
+{
+    auto* exporter = new TfrmExpBollettini(this);
+    Modal::show(exporter);
+    delete exporter;
+}
+
 // Windows still to be built: their openers come with them.
 void TfrmBollettino::cmdTrovaClick() {}
-void TfrmBollettino::cmdEsportaClick() {}
 void TfrmBollettino::cmdDaSaldareClick()
 {
     auto* list = new TfrmDaSaldare(this);

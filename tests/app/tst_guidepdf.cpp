@@ -76,7 +76,7 @@ void TestGuidePdf::everyTopicReadsBackWhole()
     for (const GuideTopic& topic : topics) {
         const bool opensPage =
             std::any_of(pages.begin() + 1, pages.end(), [&](const QString& page) {
-                return page.trimmed().startsWith(topic.title);
+                return collapsed(page).startsWith(collapsed(topic.title));
             });
         QVERIFY2(opensPage, qPrintable(topic.title));
         // Title and paragraphs whole, in order, accents and apostrophes as written.

@@ -1,0 +1,116 @@
+#include "payers/ExpEsecutoriRows.h"
+
+#include "payers/SchedaEsecutore.h"
+
+namespace {
+
+using S = TSchedaEsecutore;
+
+constexpr ExportGridColumn Grid[] = {
+    {"colNum", "N.", 60, false},
+    {"colEsecutore", "Cognome e nome Esecutore", 250, false},
+    {"colDataNasc", "Data di nascita", 120, false},
+    {"colComuneNasc", "Comune / Stato estero di nascita", 250, false},
+    {"colSesso", "Sesso", 60, false},
+    {"colRecapito", "Recapito tel. preferenziale", 200, false},
+    {"colIndirizzoRes", "Indirizzo di residenza", 250, false},
+    {"colComuneRes", "Comune di residenza", 250, true},
+    {"colCapRes", "CAP", 100, false},
+    {"colCategoria", "Categoria di appartenenza", 250, false},
+    {"colTelCasa", "Tel. casa", 200, false},
+    {"colTelUff", "Tel. ufficio", 200, false},
+    {"colTelCel", "Tel. cellulare", 200, false},
+    {"colFax", "Fax", 200, false},
+    {"colEmail", "E-mail", 250, false},
+    {"colCodFisc", "Codice fiscale", 150, false},
+    {"colPartitaIva", "Partita IVA", 150, true},
+    {"colCarta", "Carta di credito n.", 250, false},
+    {"colScadeCarta", "Scadenza", 160, true},
+    {"colIban", "IBAN", 250, true},
+    {"colNumDoc", "Numero documento", 250, true},
+    {"colEnteRil", "Ente di rilascio", 250, true},
+    {"colDataRil", "Data di rilascio", 150, true},
+    {"colCodTariffa", "Codice tariffa", 120, false},
+    {"colQuestioni", "Questioni in sospeso", 300, true},
+    {"colNote", "Note", 350, true},
+};
+
+constexpr Spreadsheet::Column File[] = {
+    {"Cognome e nome Esecutore", 250},
+    {"Data di nascita", 200},
+    {"Comune di nascita", 250},
+    {"Sesso", 100},
+    {"Recapito tel. preferenziale", 250},
+    {"Indirizzo di residenza", 300},
+    {"Comune di residenza", 250},
+    {"CAP", 150},
+    {"Categoria di appartenenza", 250},
+    {"Tel. casa", 250},
+    {"Tel. ufficio", 250},
+    {"Tel. cellulare", 250},
+    {"Fax", 250},
+    {"E-mail", 250},
+    {"Codice fiscale", 250},
+    {"Partita IVA", 250},
+    {"Carta di credito n.", 300},
+    {"Scadenza", 150},
+    {"IBAN", 300},
+    {"Numero documento", 250},
+    {"Ente di rilascio", 250},
+    {"Data di rilascio", 250},
+    {"Codice tariffa", 200},
+    {"Questioni in sospeso", 300},
+    {"Note", 300},
+};
+
+static_assert(std::size(Grid) == std::size(File) + 1);
+
+} // namespace
+
+namespace ExpEsecutoriRows {
+
+std::span<const ExportGridColumn> gridColumns()
+{
+    return Grid;
+}
+
+std::span<const Spreadsheet::Column> fileColumns()
+{
+    return File;
+}
+
+QStringList gridRow(const TSchedaEsecutore& card, int number)
+{
+    // Each field is trimmed by itself before it is joined to another.
+    const auto t = [&card](int field) { return card.text(field); };
+    return {
+        QString::number(number),
+        t(S::Esecutore),
+        t(S::GG) + u'/' + t(S::MM) + u'/' + t(S::AA),
+        t(S::ComuneNasc) + u' ' + t(S::ProvNasc),
+        t(S::Sesso),
+        t(S::Recapito),
+        t(S::IndirizzoRes),
+        t(S::ComuneRes) + u' ' + t(S::ProvRes),
+        t(S::CapRes),
+        t(S::Categoria),
+        t(S::TelCasa),
+        t(S::TelUff),
+        t(S::TelCel),
+        t(S::Fax),
+        t(S::Email),
+        t(S::CodFisc),
+        t(S::PartitaIva),
+        t(S::Carta),
+        t(S::ScadeCarta),
+        t(S::Iban),
+        t(S::NumDoc),
+        t(S::EnteRil),
+        t(S::DataRil),
+        t(S::CodTariffa),
+        t(S::Questioni),
+        t(S::Note),
+    };
+}
+
+} // namespace ExpEsecutoriRows

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "slips/Spreadsheet.h"
+
+#include <QStringList>
+
+#include <span>
+
+class TSchedaEsecutore;
+
+// What the export of the payers register shows and writes.
+namespace ExpEsecutoriRows {
+
+inline constexpr const char* FileName = "Esecutori.xls";
+inline constexpr const char* SheetName = "Riepilogo Esecutori";
+
+// The 26 grid columns: the card number, then the 25 exported ones in file order.
+std::span<const ExportGridColumn> gridColumns();
+// The 25 columns of the file, from grid column 1 on.
+std::span<const Spreadsheet::Column> fileColumns();
+
+// The grid row of the `number`-th card of the archive (1 for the first).
+QStringList gridRow(const TSchedaEsecutore& card, int number);
+
+} // namespace ExpEsecutoriRows

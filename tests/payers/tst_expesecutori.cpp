@@ -1,0 +1,188 @@
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "app/Guida.h"
+#include "app/OpenURL.h"
+#include "payers/Esecutori.h"
+#include "payers/ExpEsecutori.h"
+#include "payers/SchedaEsecutore.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageButton.h"
+#include "platform/Modal.h"
+#include "platform/RecordArchive.h"
+#include "ui_Esecutori.h"
+#include "ui_ExpEsecutori.h"
+#include "ui_Guida.h"
+
+using S = TSchedaEsecutore;
+
+// The export of the payers register driven from the payer editor's export button.
+class TestExpEsecutori : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exportsTheRegister();
+    void missingArchiveGivesTenEmptyRows();
+    void guide();
+
+private:
+    void open(const std::function<void(TfrmExpEsecutori&)>& act);
+    QString xls() const { return m_env->file(QStringLiteral("Esecutori.xls")); }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Dialogs::Recorder> m_dialogs;
+    std::unique_ptr<TfrmEsecutori> m_editor;
+    QStringList m_opened;
+};
+
+namespace {
+
+QByteArray left(const QByteArray& text)
+{
+    return "<td style=\"text-align: left;\">" + text + "</td>";
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestExpEsecutori::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_dialogs = std::make_unique<Dialogs::Recorder>();
+    m_editor = std::make_unique<TfrmEsecutori>();
+    m_editor->show();
+    m_opened.clear();
+    TMisc::setOpener([this](const QString&, const QStringList& args) { m_opened << args; });
+}
+
+void TestExpEsecutori::cleanup()
+{
+    TMisc::setOpener({});
+    m_editor.reset();
+    m_dialogs.reset();
+    m_env.reset();
+}
+
+void TestExpEsecutori::open(const std::function<void(TfrmExpEsecutori&)>& act)
+{
+    Modal::Handler handler([&](QDialog* window) {
+        auto* exporter = qobject_cast<TfrmExpEsecutori*>(window);
+        QVERIFY(exporter);
+        QCOMPARE(exporter->parent(), m_editor.get());
+        QApplication::setActiveWindow(exporter);
+        QVERIFY(QTest::qWaitForWindowActive(exporter));
+        act(*exporter);
+    });
+    QTest::mouseClick(m_editor->ui->cmdEsporta, Qt::LeftButton);
+    QCOMPARE(handler.calls(), 1);
+}
+
+void TestExpEsecutori::exportsTheRegister()
+{
+    QVERIFY(Esecutori::withArchive([](RecordArchive& a) {
+        for (int n = 1; n <= 2; ++n) {
+            S card;
+            card.setText(S::Esecutore, QStringLiteral("BIANCHI %1").arg(n));
+            card.setText(S::ProvNasc, QStringLiteral("TO"));
+            card.setText(S::TipoDoc, QStringLiteral("PASSAPORTO"));
+            card.setText(S::DataSca, QStringLiteral("01/02/2031"));
+            card.setText(S::Note, QStringLiteral("nota & <altro>"));
+            card.setFlag(S::Ricontatta, true);
+            if (!Esecutori::writeCard(a, n, card))
+                return false;
+        }
+        return true;
+    }));
+    const QByteArray archiveBefore = readAll(Esecutori::archivePath());
+
+    m_dialogs->setNextAnswer(Dialogs::Yes);
+    m_dialogs->setNextAnswer(Dialogs::Yes);
+    open([](TfrmExpEsecutori& w) {
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Esecutori in Microsoft Excel"));
+        QTableWidget* grid = w.ui->grdRecords;
+        QCOMPARE(grid->columnCount(), 26);
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("BIANCHI 2"));
+        // The IBAN column takes what the user types.
+        const QModelIndex iban = grid->model()->index(0, 19);
+        grid->scrollTo(iban);
+        grid->setCurrentIndex(iban);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("IT00A"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(grid->item(0, 19)->text(), QStringLiteral("IT00A"));
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+    QCOMPARE(m_dialogs->shown().size(), 2);
+    QCOMPARE(m_opened, QStringList{xls()});
+
+    const QByteArray file = readAll(xls());
+    QVERIFY(file.contains("<x:Name>Riepilogo Esecutori</x:Name>"));
+    QVERIFY(file.contains("width=200>Data di nascita</td>"
+                          "<td style=\"text-align: left; font-weight: bold;\" width=250>Comune di "
+                          "nascita</td>"));
+    QVERIFY(file.contains("width=300>Note</td></tr>"));
+    // Every cell left-aligned, the card number left out, the province alone trimmed.
+    QVERIFY(!file.contains("text-align: right"));
+    QVERIFY(file.contains("<tr>" + left("BIANCHI 1") + left("//") + left("TO") + left("")));
+    QVERIFY(file.contains(left("IT00A") + left("") + left("") + left("") + left("") + left("") +
+                          left("nota &amp; &lt;altro&gt;") + "</tr>"));
+    for (const char* hidden : {"PASSAPORTO", "01/02/2031", "S\xEC"})
+        QVERIFY2(!file.contains(hidden), hidden);
+    QCOMPARE(file.count("<tr>"), 3);
+    QVERIFY(!file.contains('\n'));
+    QCOMPARE(readAll(Esecutori::archivePath()), archiveBefore);
+}
+
+void TestExpEsecutori::missingArchiveGivesTenEmptyRows()
+{
+    QFile::remove(Esecutori::archivePath());
+    m_dialogs->setNextAnswer(Dialogs::Yes);
+    m_dialogs->setNextAnswer(Dialogs::No);
+    open([](TfrmExpEsecutori& w) {
+        QCOMPARE(w.ui->grdRecords->rowCount(), 10);
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+    QVERIFY(QFileInfo::exists(Esecutori::archivePath()));
+    QByteArray row = "<tr>";
+    for (int c = 0; c < 25; ++c)
+        row += left("");
+    row += "</tr>";
+    QVERIFY(readAll(xls()).endsWith("</tr>" + row.repeated(10) + "</table></body></html>"));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestExpEsecutori::guide()
+{
+    open([](TfrmExpEsecutori& w) {
+        Modal::Handler guide([&](QDialog* window) {
+            auto* g = qobject_cast<TfrmGuida*>(window);
+            QVERIFY(g);
+            QCOMPARE(g->ui->lblTitolo->text(),
+                     QStringLiteral("Esportazione archivio Esecutori in Microsoft Excel."));
+            QVERIFY(g->ui->txtGuida->toPlainText().startsWith(
+                QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati "
+                               "anagrafici di tutti gli Esecutori")));
+        });
+        QTest::mouseClick(w.ui->cmdGuida, Qt::LeftButton);
+        QCOMPARE(guide.calls(), 1);
+    });
+}
+
+QTEST_MAIN(TestExpEsecutori)
+#include "tst_expesecutori.moc"

@@ -1,0 +1,309 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "BollettinoFixture.h"
+#include "app/Guida.h"
+#include "app/OpenURL.h"
+#include "platform/Modal.h"
+#include "slips/ExpBollettini.h"
+#include "ui_ExpBollettini.h"
+#include "ui_Guida.h"
+
+// The export of a year's slips driven from the slip editor's export button.
+class TestExpBollettini : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CreateApplicationWindows(); }
+    void cleanupTestCase() { DestroyApplicationWindows(); }
+    void init();
+    void cleanup()
+    {
+        TMisc::setOpener({});
+        m_fixture.reset();
+    }
+    void gridShowsTheCardsInFileOrder();
+    void exportsWhatTheGridHolds();
+    void emptyArchiveExportsTenEmptyRows();
+    void answersNo();
+    void failedWriteKeepsThePreviousFile();
+    void guideAndInformationLine();
+
+private:
+    // Opens the window with the editor's button and lets `act` work on it while it is shown.
+    void open(const std::function<void(TfrmExpBollettini&)>& act);
+    QByteArray exported() const;
+    QString xls() const
+    {
+        return m_fixture->env.file(QStringLiteral("Riepilogo_Annuale_Versamenti.xls"));
+    }
+
+    std::unique_ptr<BollettinoFixture> m_fixture;
+    QStringList m_opened;
+};
+
+namespace {
+
+const QString FirstQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString SecondQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
+    "Excel?");
+const QString Failure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
+    "Excel non sia già aperto.");
+
+QByteArray cell(const QByteArray& text, bool right = false)
+{
+    return (right ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">") +
+           text + "</td>";
+}
+
+QByteArray emptyRow()
+{
+    QByteArray row = "<tr>" + cell("", true);
+    for (int c = 2; c <= 19; ++c)
+        row += cell("");
+    return row + "</tr>";
+}
+
+// Double-clicks a cell and types into the editor it opens, if any; true when one opened.
+bool typeInto(QTableWidget* grid, int row, int column, const QString& text)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    grid->setCurrentIndex(index);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    if (!editor)
+        return false;
+    editor->selectAll();
+    BollettinoFixture::type(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid takes the text when the event loop next runs.
+    QCoreApplication::processEvents();
+    return true;
+}
+
+} // namespace
+
+void TestExpBollettini::init()
+{
+    m_fixture.reset(); // one program folder at a time
+    m_fixture = std::make_unique<BollettinoFixture>();
+    m_opened.clear();
+    TMisc::setOpener([this](const QString&, const QStringList& args) { m_opened << args; });
+}
+
+void TestExpBollettini::open(const std::function<void(TfrmExpBollettini&)>& act)
+{
+    Modal::Handler handler([&](QDialog* window) {
+        auto* exporter = qobject_cast<TfrmExpBollettini*>(window);
+        QVERIFY(exporter);
+        QCOMPARE(exporter->parent(), frmBollettino);
+        QApplication::setActiveWindow(exporter);
+        QVERIFY(QTest::qWaitForWindowActive(exporter));
+        act(*exporter);
+    });
+    m_fixture->click(m_fixture->ui.cmdEsporta);
+    QCOMPARE(handler.calls(), 1);
+}
+
+QByteArray TestExpBollettini::exported() const
+{
+    QFile f(xls());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestExpBollettini::gridShowsTheCardsInFileOrder()
+{
+    m_fixture->writeCards(12, [](TSchedaBollettino& s, int n) {
+        s.setText(TSchedaBollettino::Intero, QStringLiteral("%1,00").arg(n));
+    });
+    m_fixture->openYear();
+    open([](TfrmExpBollettini& w) {
+        QTableWidget* grid = w.ui->grdRecords;
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral(" Esporta archivio annuale versamenti in Microsoft Excel"));
+        QCOMPARE(grid->columnCount(), 20);
+        QCOMPARE(grid->rowCount(), 12);
+        for (int row = 0; row < 12; ++row) {
+            QCOMPARE(grid->item(row, 0)->text(), QString::number(row + 1));
+            QCOMPARE(grid->item(row, 1)->text(), QStringLiteral("%1,00").arg(row + 1));
+            QCOMPARE(grid->item(row, 5)->text(), QStringLiteral("CARD %1").arg(row + 1));
+        }
+    });
+}
+
+void TestExpBollettini::exportsWhatTheGridHolds()
+{
+    using S = TSchedaBollettino;
+    m_fixture->writeCards(2, [](S& s, int n) {
+        s.setText(S::Intero, QStringLiteral("10,50"));
+        s.setText(S::ComuneNasc, QStringLiteral("ROMA"));
+        s.setText(S::Note, n == 1 ? QStringLiteral("A <b> & C") : QString());
+        s.setFlag(S::Saldato, n == 1);
+        s.setFlag(S::Rilascio, true);
+    });
+    m_fixture->openYear();
+    const QByteArray archiveBefore = [&] {
+        QFile f(m_fixture->archive());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
+    m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
+    open([](TfrmExpBollettini& w) {
+        QTableWidget* grid = w.ui->grdRecords;
+        QVERIFY(typeInto(grid, 1, 15, QStringLiteral("già pagato")));
+        QVERIFY(typeInto(grid, 1, 19, QStringLiteral("Sì")));
+        QVERIFY(!typeInto(grid, 1, 5, QStringLiteral("NO")));
+        QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("CARD 2"));
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+
+    QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, SecondQuestion}));
+    QCOMPARE(m_opened, QStringList{xls()});
+
+    const QByteArray file = exported();
+    QVERIFY(file.startsWith("<html xmlns:o="));
+    QVERIFY(file.endsWith("</tr></table></body></html>"));
+    QVERIFY(!file.contains('\n') && !file.contains('\r'));
+    QVERIFY(file.contains("<x:Name>Riepilogo annuale versamenti</x:Name>"));
+    QVERIFY(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Importo "
+                          "versato</td><td style=\"text-align: left; font-weight: bold;\" "
+                          "width=200>Codice tariffa</td>"));
+    QCOMPARE(file.count("<tr>"), 1 + 2);
+    // The card number is not written; the birth place without its province is trimmed.
+    QByteArray first = "<tr>" + cell("10,50", true) + cell("") + cell("") + cell("") +
+                       cell("CARD 1") + cell("") + cell("//") + cell("ROMA");
+    QVERIFY2(file.contains(first), file.constData());
+    // Note, Rilascio, Annuale and Integrazione (never stored here) and Saldato.
+    QVERIFY(file.contains(cell("A &lt;b&gt; &amp; C") + cell("S\xEC") + cell("") + cell("") +
+                          cell("S\xEC") + "</tr>"));
+    QVERIFY(file.contains(cell("gi\xE0 pagato") + cell("S\xEC") + cell("") + cell("") +
+                          cell("S\xEC") + "</tr>"));
+
+    QFile f(m_fixture->archive());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), archiveBefore);
+}
+
+void TestExpBollettini::emptyArchiveExportsTenEmptyRows()
+{
+    // A longer earlier export leaves nothing behind.
+    {
+        QFile f(xls());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100000, 'x'));
+    }
+    m_fixture->openYear(QStringLiteral("2013"));
+    QFile::remove(m_fixture->env.file(QStringLiteral("2013.bol")));
+    open([](TfrmExpBollettini& w) {
+        QCOMPARE(w.ui->grdRecords->rowCount(), 10);
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+    // Opening the window on a missing archive creates it empty.
+    QVERIFY(QFileInfo::exists(m_fixture->env.file(QStringLiteral("2013.bol"))));
+    const QByteArray file = exported();
+    QByteArray rows;
+    for (int i = 0; i < 10; ++i)
+        rows += emptyRow();
+    QVERIFY(file.endsWith("Saldato</td></tr>" + rows + "</table></body></html>"));
+    QVERIFY(!file.contains('x' + QByteArray("xx")));
+}
+
+void TestExpBollettini::answersNo()
+{
+    m_fixture->writeCards(1);
+    m_fixture->openYear();
+    {
+        QFile f(xls());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    m_fixture->dialogs.setNextAnswer(Dialogs::No);
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    QCOMPARE(exported(), QByteArray("earlier"));
+    QCOMPARE(m_fixture->dialogs.texts(), QStringList{FirstQuestion});
+
+    m_fixture->dialogs.clear();
+    m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
+    m_fixture->dialogs.setNextAnswer(Dialogs::No);
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    QVERIFY(exported().contains("CARD 1"));
+    QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, SecondQuestion}));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void TestExpBollettini::failedWriteKeepsThePreviousFile()
+{
+    m_fixture->writeCards(1);
+    m_fixture->openYear();
+    // The file's place is taken by a folder: nothing can be written there.
+    QVERIFY(QDir().mkpath(xls()));
+    QFile keep(xls() + QStringLiteral("/keep"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, Failure}));
+    QCOMPARE(m_fixture->dialogs.last().kind, Dialogs::Kind::Plain);
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(QFileInfo(xls()).isDir());
+    // No stray file is left beside it.
+    QCOMPARE(QDir(m_fixture->env.folder()).entryList(QDir::Files),
+             QStringList{QStringLiteral("2014.bol")});
+}
+
+void TestExpBollettini::guideAndInformationLine()
+{
+    m_fixture->openYear();
+    TfrmExpBollettini w(frmBollettino);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    QCOMPARE(w.ui->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    const struct {
+        QWidget* over;
+        QString text;
+    } moves[] = {
+        {w.ui->cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+        {w.ui->shpSfondo, QString()},
+        {w.ui->cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {w.ui->grdRecords->viewport(), QString()},
+        {w.ui->cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro.")},
+        {w.ui->shpInfo, QString()},
+    };
+    for (const auto& move : moves) {
+        QTest::mouseMove(w.windowHandle(), move.over->mapTo(&w, QPoint(4, 4)));
+        QCOMPARE(w.ui->panInfo->text(), move.text);
+    }
+
+    Modal::Handler guide([&](QDialog* window) {
+        auto* g = qobject_cast<TfrmGuida*>(window);
+        QVERIFY(g);
+        QCOMPARE(g->parent(), &w);
+        QCOMPARE(g->ui->lblTitolo->text(),
+                 QStringLiteral("Esportazione archivio annuale versamenti in Microsoft Excel."));
+        const QStringList paragraphs = g->ui->txtGuida->toPlainText().split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 3);
+        QVERIFY(paragraphs.at(1).contains(QStringLiteral("un file in formato .XLS")));
+    });
+    QTest::mouseClick(w.ui->cmdGuida, Qt::LeftButton);
+    QCOMPARE(guide.calls(), 1);
+
+    QTest::mouseClick(w.ui->cmdEsci, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(TestExpBollettini)
+#include "tst_expbollettini.moc"

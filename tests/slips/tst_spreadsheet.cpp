@@ -1,0 +1,187 @@
+#include <QBuffer>
+#include <QtTest>
+
+#include "payers/ExpEsecutoriRows.h"
+#include "payers/SchedaEsecutore.h"
+#include "slips/ExpBollettiniRows.h"
+#include "slips/SchedaBollettino.h"
+#include "slips/Spreadsheet.h"
+
+// The spreadsheet writer on a buffer, and the grid rows of the two exports.
+class TestSpreadsheet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void smallSheetByteForByte();
+    void cellText_data();
+    void cellText();
+    void failingDeviceStops();
+    void slipRow();
+    void payerRow();
+};
+
+namespace {
+
+// Accepts `limit` bytes, then fails every write.
+class FailingDevice : public QBuffer
+{
+public:
+    explicit FailingDevice(qint64 limit) : m_limit(limit) { open(QIODevice::WriteOnly); }
+    int failed = 0;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        if (size() + len > m_limit) {
+            ++failed;
+            return -1;
+        }
+        return QBuffer::writeData(data, len);
+    }
+
+private:
+    qint64 m_limit;
+};
+
+const Spreadsheet::Column Two[] = {{"Importo", 250, true}, {"Città", 100}};
+
+} // namespace
+
+void TestSpreadsheet::smallSheetByteForByte()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QStringList cells = {QStringLiteral("  12,50 "), QStringLiteral("Sì"), QString(),
+                               QStringLiteral("\tA&B<>\"")};
+    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("Foglio è"), Two, 2,
+                               [&](int row, int column) { return cells.at(row * 2 + column); }));
+
+    const QByteArray expected =
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+        "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+        "<head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<!--[if gte mso 9]><xml>"
+        "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+        "<x:Name>Foglio \xE8</x:Name>"
+        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+        "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+        "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
+        "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+        "</head><body><table x:str><tr>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=250>Importo</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=100>Citt\xE0</td></tr>"
+        "<tr><td style=\"text-align: right;\">12,50</td><td style=\"text-align: "
+        "left;\">S\xEC</td></tr>"
+        "<tr><td style=\"text-align: right;\"></td>"
+        "<td style=\"text-align: left;\">A&amp;B&lt;&gt;&quot;</td></tr>"
+        "</table></body></html>";
+    QCOMPARE(buffer.data(), expected);
+}
+
+void TestSpreadsheet::cellText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("code page") << QStringLiteral("Sì € à") << QByteArray("S\xEC \x80 \xE0");
+    QTest::newRow("markup") << QStringLiteral("<b>\"x\" & y</b>")
+                            << QByteArray("&lt;b&gt;&quot;x&quot; &amp; y&lt;/b&gt;");
+    QTest::newRow("outside the code page")
+        << QStringLiteral("中 😀 ?") << QByteArray("&#20013; &#128512; ?");
+    QTest::newRow("line break") << QStringLiteral("a\r\nb") << QByteArray("a&#13;&#10;b");
+}
+
+void TestSpreadsheet::cellText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(Spreadsheet::encodeText(text), bytes);
+}
+
+void TestSpreadsheet::failingDeviceStops()
+{
+    for (const qint64 limit : {qint64(0), qint64(200), qint64(1200)}) {
+        FailingDevice device(limit);
+        QVERIFY(!Spreadsheet::write(device, QStringLiteral("x"), Two, 50,
+                                    [](int, int) { return QStringLiteral("cella"); }));
+        // Nothing is tried after the first failed piece.
+        QCOMPARE(device.failed, 1);
+        QVERIFY(device.data().size() <= limit);
+    }
+}
+
+void TestSpreadsheet::slipRow()
+{
+    using S = TSchedaBollettino;
+    S card;
+    card.setText(S::Intero, QStringLiteral("1.234,50"));
+    card.setText(S::Esecutore, QStringLiteral("ROSSI MARIO"));
+    card.setText(S::ComuneNasc, QStringLiteral("ROMA"));
+    card.setText(S::ComuneRes, QStringLiteral("MILANO"));
+    card.setText(S::ProvRes, QStringLiteral("MI"));
+    card.setText(S::Note, QStringLiteral("  nota  "));
+    card.setFlag(S::Saldato, true);
+    card.setFlag(S::Rilascio, false);
+    card.setText(S::ImpLettere, QStringLiteral("NON MOSTRATO"));
+    card.setText(S::File01, QStringLiteral("/allegato.pdf"));
+
+    const QStringList row = ExpBollettiniRows::gridRow(card, 7);
+    QCOMPARE(row.size(), int(ExpBollettiniRows::gridColumns().size()));
+    QCOMPARE(int(ExpBollettiniRows::fileColumns().size()), row.size() - 1);
+    QCOMPARE(row.at(0), QStringLiteral("7"));
+    QCOMPARE(row.at(1), QStringLiteral("1.234,50"));
+    QCOMPARE(row.at(5), QStringLiteral("ROSSI MARIO"));
+    QCOMPARE(row.at(7), QStringLiteral("//"));
+    QCOMPARE(row.at(8), QStringLiteral("ROMA "));
+    QCOMPARE(row.at(10), QStringLiteral("MILANO MI"));
+    QCOMPARE(row.at(15), QStringLiteral("nota"));
+    QCOMPARE(row.at(16), QStringLiteral("No"));
+    QCOMPARE(row.at(19), QStringLiteral("Sì"));
+    QVERIFY(!row.join(u'|').contains(QStringLiteral("NON MOSTRATO")));
+    QVERIFY(!row.join(u'|').contains(QStringLiteral("allegato")));
+
+    // Editable in the grid: Comune di residenza, Note and Saldato only.
+    QStringList editable;
+    for (const ExportGridColumn& c : ExpBollettiniRows::gridColumns())
+        if (c.editable)
+            editable << QString::fromLatin1(c.name);
+    QCOMPARE(editable, QStringList({"colComuneRes", "colNote", "colSaldato"}));
+}
+
+void TestSpreadsheet::payerRow()
+{
+    using S = TSchedaEsecutore;
+    S card;
+    card.setText(S::Esecutore, QStringLiteral("BIANCHI ANNA"));
+    card.setText(S::GG, QStringLiteral("05"));
+    card.setText(S::MM, QStringLiteral("11"));
+    card.setText(S::AA, QStringLiteral("70"));
+    card.setText(S::ProvNasc, QStringLiteral("TO"));
+    card.setText(S::PartitaIva, QStringLiteral("01234567890"));
+    card.setText(S::Iban, QStringLiteral("IT60X0542811101000000123456"));
+    card.setText(S::TipoDoc, QStringLiteral("PATENTE"));
+    card.setText(S::DataSca, QStringLiteral("31/12/2030"));
+    card.setFlag(S::Ricontatta, true);
+
+    const QStringList row = ExpEsecutoriRows::gridRow(card, 1);
+    QCOMPARE(row.size(), int(ExpEsecutoriRows::gridColumns().size()));
+    QCOMPARE(int(ExpEsecutoriRows::fileColumns().size()), row.size() - 1);
+    QCOMPARE(row.at(1), QStringLiteral("BIANCHI ANNA"));
+    QCOMPARE(row.at(2), QStringLiteral("05/11/70"));
+    QCOMPARE(row.at(3), QStringLiteral(" TO"));
+    QCOMPARE(row.at(16), QStringLiteral("01234567890"));
+    QCOMPARE(row.at(19), QStringLiteral("IT60X0542811101000000123456"));
+    const QString all = row.join(u'|');
+    for (const char* hidden : {"PATENTE", "31/12/2030", "Sì"})
+        QVERIFY2(!all.contains(QString::fromUtf8(hidden)), hidden);
+    // The file's third title differs from the grid's header.
+    QCOMPARE(QString::fromUtf8(ExpEsecutoriRows::fileColumns()[2].title),
+             QStringLiteral("Comune di nascita"));
+    QCOMPARE(QString::fromUtf8(ExpEsecutoriRows::gridColumns()[3].header),
+             QStringLiteral("Comune / Stato estero di nascita"));
+}
+
+QTEST_MAIN(TestSpreadsheet)
+#include "tst_spreadsheet.moc"
