@@ -56,10 +56,10 @@ bool fill(const QString& path, Kind kind, QStringList& lines)
         if (TrimCtl(scheda.text(TSchedaBollettino::Saldato)) != u"No")
             return true;
         if (kind == Kind::Expired) {
+            // A damaged due date says nothing of when the slip falls due: that card is left
+            // out, and the cards after it are still listed.
             const QDate due = StrToDate(scheda.text(TSchedaBollettino::DataScade));
-            if (!due.isValid())
-                return false;
-            if (due > today)
+            if (!due.isValid() || due > today)
                 return true;
         }
         lines.append(RigaBollettino(scheda));

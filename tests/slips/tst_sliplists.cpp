@@ -19,7 +19,7 @@ private slots:
     void filling_data();
     void filling();
     void missingArchiveIsCreatedEmpty();
-    void damagedDueDateStopsTheExpiredList();
+    void damagedDueDateIsSkipped();
     void findInList_data();
     void findInList();
     void lastEqualCardWins();
@@ -134,14 +134,16 @@ void TestSlipLists::missingArchiveIsCreatedEmpty()
     QCOMPARE(QFileInfo(path()).size(), 0);
 }
 
-void TestSlipLists::damagedDueDateStopsTheExpiredList()
+void TestSlipLists::damagedDueDateIsSkipped()
 {
     write({slip("01/02/2014", "No", "BEFORE"), slip("31/02/2014", "No", "BAD DATE"),
            slip("01/03/2014", "No", "AFTER")});
     QStringList expired;
-    QVERIFY(!SlipLists::fill(path(), SlipLists::Kind::Expired, expired));
-    QCOMPARE(expired.size(), 1);
-    QVERIFY(expired.first().contains("BEFORE"));
+    QVERIFY(SlipLists::fill(path(), SlipLists::Kind::Expired, expired));
+    // The card after the damaged one is not hidden from the clerk.
+    QCOMPARE(expired.size(), 2);
+    QVERIFY(expired.at(0).contains("BEFORE"));
+    QVERIFY(expired.at(1).contains("AFTER"));
     QStringList unpaid;
     QVERIFY(SlipLists::fill(path(), SlipLists::Kind::Unpaid, unpaid));
     QCOMPARE(unpaid.size(), 3);
