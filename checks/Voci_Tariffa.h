@@ -2,12 +2,36 @@
 
 #include <QDialog>
 
+namespace Ui {
+class TfrmVoci_Tariffa;
+}
+
+// The tariff codes of the government concession taxes; a double click writes the code of the
+// selected row into the tariff code of the editor named by the caller tag `lblMemory`.
 class TfrmVoci_Tariffa : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmVoci_Tariffa(QWidget* parent = nullptr);
+    ~TfrmVoci_Tariffa() override;
+
+    Ui::TfrmVoci_Tariffa* ui;
+
+    // The caller tags the editors set before showing the window.
+    static const char* const SlipEditorTag;
+    static const char* const PayerEditorTag;
 
 private slots:
     void FormCreate();
+    void FormShow();
+    void FormClose();
+    void btnChiudiClick();
+    void txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 };

@@ -7,6 +7,7 @@
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
+#include "checks/Voci_Tariffa.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Ricontatta.h"
 #include "payers/ExpEsecutori.h"
@@ -19,6 +20,7 @@
 #include "platform/StrUtils.h"
 #include "slips/AllegaCartella.h"
 #include "ui_Esecutori.h"
+#include "ui_Voci_Tariffa.h"
 
 namespace {
 
@@ -253,8 +255,13 @@ void TfrmEsecutori::cmdEsportaClick()
     delete exporter;
 }
 
-// The tariff picker has no caller tag to preset yet.
-void TfrmEsecutori::impCodTariffaClick() {}
+void TfrmEsecutori::impCodTariffaClick()
+{
+    auto* picker = new TfrmVoci_Tariffa(this);
+    picker->ui->lblMemory->setText(QString::fromLatin1(TfrmVoci_Tariffa::PayerEditorTag));
+    Modal::show(picker);
+    delete picker;
+}
 
 QWidget* TfrmEsecutori::fieldControl(int field) const
 {

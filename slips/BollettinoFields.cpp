@@ -3,11 +3,13 @@
 #include "slips/Bollettino.h"
 
 #include "ui_Bollettino.h"
+#include "ui_Voci_Tariffa.h"
 
 #include "app/Guida.h"
 #include "app/GuideTopics.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIva.h"
+#include "checks/Voci_Tariffa.h"
 #include "platform/Currency.h"
 #include "platform/HighlightFrame.h"
 #include "platform/Modal.h"
@@ -286,7 +288,14 @@ void TfrmBollettino::cmdMarginiClick()
 }
 
 void TfrmBollettino::cmdImportaClick() {}
-void TfrmBollettino::impCodTariffaClick() {}
+
+void TfrmBollettino::impCodTariffaClick()
+{
+    auto* picker = new TfrmVoci_Tariffa(this);
+    picker->ui->lblMemory->setText(QString::fromLatin1(TfrmVoci_Tariffa::SlipEditorTag));
+    Modal::show(picker);
+    delete picker;
+}
 
 void TfrmBollettino::cmdAllegaClick()
 {
