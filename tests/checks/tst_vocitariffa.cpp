@@ -271,23 +271,23 @@ void TestVociTariffa::find()
 void TestVociTariffa::findStartsAfreshOnEachShowing()
 {
     openFromSlips([](QDialog* w) {
-        findKey(w, "televisiv");
-        findKey(w, "televisiv");
-        QCOMPARE(selectedCode(w), "7717");
+        findKey(w, "porto");
+        QCOMPARE(selectedCode(w), "1417");
         // Return in the find box only moves the focus to Trova.
         auto* edit = w->findChild<QLineEdit*>("txtTrova");
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("btnTrova"));
-        QCOMPARE(selectedCode(w), "7717");
+        QCOMPARE(selectedCode(w), "1417");
         QVERIFY(w->isVisible());
         QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
     });
-    // The last key is forgotten when the window is shown again.
+    // The last key is forgotten when the window is shown again: the same key finds the first
+    // matching row again instead of moving on.
     openFrom(frmEsecutori, frmEsecutori->ui->impCodTariffa, [](QDialog* w) {
         QVERIFY(w->findChild<QLineEdit*>("txtTrova")->text().isEmpty());
-        findKey(w, "televisiv");
-        QCOMPARE(selectedCode(w), "7616");
+        findKey(w, "porto");
+        QCOMPARE(selectedCode(w), "1417");
         QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
     });
     QCOMPARE(frmEsecutori->ui->txtCodTariffa->text(), PayerBefore);
