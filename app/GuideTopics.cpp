@@ -303,9 +303,37 @@ GuideTopic expEsecutori()
                 exportSteps()};
 }
 
+GuideTopic riepCosti()
+{
+    return {
+        QStringLiteral("Riepilogo versamenti."),
+        {
+            QStringLiteral(
+                "La schermata Riepilogo versamenti consente di ottenere un estratto conto dei "
+                "pagamenti effettuati in un qualsiasi intervallo di tempo utilizzando il nome "
+                "dell'esecutore e/o il suo codice fiscale come filtri di ricerca."),
+            QStringLiteral(
+                "Per ottenere il riepilogo dei versamenti eseguiti in un certo intervallo di "
+                "tempo è sufficiente fare clic sulla relativa scritta nella schermata di avvio "
+                "del programma, indicare il nome dell'esecutore e il suo codice fiscale "
+                "unitamente alla data di inizio e a quella di fine intervallo e premere il "
+                "pulsante Visualizza riepilogo."),
+            QStringLiteral(
+                "L'estratto conto che si ottiene visualizza un elenco di tutti i pagamenti "
+                "effettuati nel periodo specificato, riportando per ogni versamento la data di "
+                "scadenza, l'importo versato, il nome dell'esecutore, il suo codice fiscale, il "
+                "Comune di residenza, il codice tariffa e le eventuali annotazioni abbinate."),
+            QStringLiteral(
+                "Per ottenere il riepilogo di tutti i versamenti effettuati da tutti i "
+                "pagatori, basta lasciare in bianco i relativi campi di ricerca. Il riepilogo "
+                "dei versamenti visualizzato può essere stampato su carta facendo clic "
+                "sull'apposito pulsante."),
+        }};
+}
+
 QList<GuideTopic> all()
 {
-    return {avvio(), bollettino(), esecutori(), expBollettini(), expEsecutori()};
+    return {avvio(), bollettino(), esecutori(), expBollettini(), expEsecutori(), riepCosti()};
 }
 
 } // namespace GuideTopics

@@ -19,6 +19,7 @@ GuideTopic bollettino();    // slip editor
 GuideTopic esecutori();     // payer editor
 GuideTopic expBollettini(); // export of a year's slips
 GuideTopic expEsecutori();  // export of the payers register
+GuideTopic riepCosti();     // payments summary
 // Every topic, in the order the PDF guide shows them.
 QList<GuideTopic> all();
 

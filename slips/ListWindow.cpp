@@ -108,14 +108,24 @@ void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* par
     lastKey = key;
 }
 
+QStringList lines(QListWidget* list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result.append(list->item(i)->text());
+    return result;
+}
+
 void print(QListWidget* list, const QString& title, QWidget* parent)
+{
+    printLines(lines(list), title, parent);
+}
+
+void printLines(const QStringList& lines, const QString& title, QWidget* parent)
 {
     auto page = ReportPage::load(QStringLiteral(":/templates/frxReport.json"));
     if (!page)
         return;
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
     page->setText(QStringLiteral("txtTitolo"), title);
     page->setLines(QStringLiteral("txtRiepilogo"), lines);
     const qreal height = lines.size() * LineUnits;

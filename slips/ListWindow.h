@@ -27,6 +27,10 @@ void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* par
 
 // Prints the lines of the list in their order under `title`, through the print dialog.
 void print(QListWidget* list, const QString& title, QWidget* parent);
+// Prints `lines` as they are under `title`, through the print dialog.
+void printLines(const QStringList& lines, const QString& title, QWidget* parent);
+// The lines of the list in their order.
+QStringList lines(QListWidget* list);
 
 // A double click anywhere in the list, on a line or below the last one, runs `handler`.
 void onDoubleClick(QListWidget* list, std::function<void()> handler);
