@@ -7,13 +7,17 @@
 #include "payers/EsecutoreCard.h"
 #include "payers/Province.h"
 #include "payers/SchedaEsecutore.h"
+#include "payers/TrovaEsecutori.h"
 #include "platform/CardMessages.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
+#include "platform/Modal.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
+#include "slips/CallerTags.h"
 #include "ui_Esecutori.h"
+#include "ui_TrovaEsecutori.h"
 
 #include <QCloseEvent>
 
@@ -229,5 +233,10 @@ void TfrmEsecutori::cmdGuidaClick()
     ShowGuide(this, GuideTopics::esecutori());
 }
 
-// The windows these open have no controls to preset yet.
-void TfrmEsecutori::cmdTrovaClick() {}
+void TfrmEsecutori::cmdTrovaClick()
+{
+    auto* search = new TfrmTrovaEsecutori(this);
+    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PayerEditor));
+    Modal::show(search);
+    delete search;
+}

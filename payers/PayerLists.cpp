@@ -4,6 +4,7 @@
 #include "platform/FixedText.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
+#include "slips/CardSearch.h"
 
 namespace {
 
@@ -64,6 +65,15 @@ bool findByLine(const QString& line, TSchedaEsecutore& found, int& number)
             found = scheda;
             number = position;
         }
+    });
+}
+
+bool search(const QList<SearchFilter>& filters, QStringList& lines)
+{
+    const int filled = CardSearch::filledCount(filters);
+    return readAll([&](const TSchedaEsecutore& scheda, int) {
+        if (CardSearch::hitCount(scheda, filters) >= filled)
+            lines.append(RigaEsecutore(scheda));
     });
 }
 

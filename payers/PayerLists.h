@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+struct SearchFilter;
 class TSchedaEsecutore;
 
 // The list line of one payer card: fixed-width, left-aligned columns, the notes whole at the end.
@@ -18,5 +20,9 @@ bool fillRicontatta(QStringList& lines);
 // among equal lines the last card wins. `number` is its 1-based number, 0 when none was found. A
 // failure ends the reading and returns false; what was found before it is kept.
 bool findByLine(const QString& line, TSchedaEsecutore& scheda, int& number);
+
+// Appends the line of every card of the payers archive that the filters find, by the matching
+// rule of CardSearch. A failure ends the reading and returns false.
+bool search(const QList<SearchFilter>& filters, QStringList& lines);
 
 } // namespace PayerLists

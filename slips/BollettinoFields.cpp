@@ -10,17 +10,22 @@
 #include "checks/CodFisc.h"
 #include "checks/PartitaIva.h"
 #include "checks/Voci_Tariffa.h"
+#include "payers/TrovaEsecutori.h"
 #include "platform/Currency.h"
 #include "platform/HighlightFrame.h"
 #include "platform/Modal.h"
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "slips/AllegaCartella.h"
+#include "slips/CallerTags.h"
 #include "slips/DaSaldare.h"
 #include "slips/ExpBollettini.h"
 #include "slips/NumeroToStringa.h"
 #include "slips/Scadute.h"
 #include "slips/StampaBol.h"
+#include "slips/TrovaBollettini.h"
+#include "ui_TrovaBollettini.h"
+#include "ui_TrovaEsecutori.h"
 
 namespace {
 
@@ -271,8 +276,14 @@ void TfrmBollettino::cmdEsportaClick()
     delete exporter;
 }
 
-// Windows still to be built: their openers come with them.
-void TfrmBollettino::cmdTrovaClick() {}
+void TfrmBollettino::cmdTrovaClick()
+{
+    auto* search = new TfrmTrovaBollettini(this);
+    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    Modal::show(search);
+    delete search;
+}
+
 void TfrmBollettino::cmdDaSaldareClick()
 {
     auto* list = new TfrmDaSaldare(this);
@@ -287,7 +298,13 @@ void TfrmBollettino::cmdMarginiClick()
     delete list;
 }
 
-void TfrmBollettino::cmdImportaClick() {}
+void TfrmBollettino::cmdImportaClick()
+{
+    auto* search = new TfrmTrovaEsecutori(this);
+    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    Modal::show(search);
+    delete search;
+}
 
 void TfrmBollettino::impCodTariffaClick()
 {

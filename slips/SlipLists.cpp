@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
+#include "slips/CardSearch.h"
 #include "slips/SchedaBollettino.h"
 
 namespace {
@@ -76,6 +77,16 @@ bool findByLine(const QString& path, const QString& line, TSchedaBollettino& fou
             found = scheda;
             number = position;
         }
+        return true;
+    });
+}
+
+bool search(const QString& path, const QList<SearchFilter>& filters, QStringList& lines)
+{
+    const int filled = CardSearch::filledCount(filters);
+    return readAll(path, [&](const TSchedaBollettino& scheda, int) {
+        if (CardSearch::hitCount(scheda, filters) >= filled)
+            lines.append(RigaBollettino(scheda));
         return true;
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+struct SearchFilter;
 class TSchedaBollettino;
 
 // The list line of one slip card: fixed-width, left-aligned columns, the notes whole at the end.
@@ -24,5 +26,9 @@ bool fill(const QString& path, Kind kind, QStringList& lines);
 // equal lines the last card wins. `number` is its 1-based number, 0 when none was found. A failure
 // ends the reading and returns false; what was found before it is kept.
 bool findByLine(const QString& path, const QString& line, TSchedaBollettino& scheda, int& number);
+
+// Appends the line of every card of the archive at `path` (created empty when missing) that the
+// filters find, by the matching rule of CardSearch. A failure ends the reading and returns false.
+bool search(const QString& path, const QList<SearchFilter>& filters, QStringList& lines);
 
 } // namespace SlipLists
