@@ -1,0 +1,261 @@
+#include "slips/BollettinoFixture.h"
+
+#include "payers/Esecutori.h"
+#include "payers/SchedaEsecutore.h"
+#include "payers/TrovaEsecutori.h"
+#include "platform/ImageButton.h"
+#include "platform/Modal.h"
+#include "platform/RecordArchive.h"
+#include "slips/MenuRiepCosti.h"
+#include "ui_Esecutori.h"
+#include "ui_TrovaEsecutori.h"
+
+#include <QDir>
+#include <QListWidget>
+
+using S = TSchedaEsecutore;
+
+namespace {
+
+// Payer cards by name; each gets a fiscal code, a town and a note of its own.
+void writePayers(const QStringList& names)
+{
+    QVERIFY(Esecutori::withArchive([&](RecordArchive& a) {
+        for (int i = 0; i < names.size(); ++i) {
+            S card;
+            card.setText(S::Esecutore, names[i]);
+            card.setText(S::CodFisc, QStringLiteral("CODICE%1").arg(i + 1));
+            card.setText(S::GG, "01");
+            card.setText(S::MM, "02");
+            card.setText(S::AA, "80");
+            card.setText(S::ComuneNasc, "ROMA");
+            card.setText(S::ProvNasc, "RM");
+            card.setText(S::Sesso, "M");
+            card.setText(S::IndirizzoRes, "VIA ROMA 1");
+            card.setText(S::ProvRes, "MI");
+            card.setText(S::ComuneRes, "MILANO");
+            card.setText(S::CapRes, "20100");
+            card.setText(S::CodTariffa, "8003");
+            card.setText(S::Questioni, QStringLiteral("QUESTIONE %1").arg(i + 1));
+            if (!Esecutori::writeCard(a, a.count() + 1, card))
+                return false;
+        }
+        return true;
+    }));
+}
+
+QStringList names(TfrmTrovaEsecutori* w)
+{
+    QStringList out;
+    for (int i = 0; i < w->ui->lstRecords->count(); ++i)
+        out << w->ui->lstRecords->item(i)->text().left(23).trimmed();
+    return out;
+}
+
+void doubleClick(TfrmTrovaEsecutori* w, int row)
+{
+    QListWidget* l = w->ui->lstRecords;
+    const QPoint at = l->visualItemRect(l->item(row)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Opens the search with `button` and acts on it while it is shown.
+void openSearch(QWidget* button, const QString& tag,
+                const std::function<void(TfrmTrovaEsecutori*)>& act)
+{
+    Modal::Handler handler([&](QDialog* d) {
+        auto* w = qobject_cast<TfrmTrovaEsecutori*>(d);
+        QVERIFY(w);
+        QCOMPARE(w->ui->lblMemory->text(), tag);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        act(w);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(handler.calls(), 1);
+}
+
+// A search window shown directly, as the payments summary request opens it.
+void runSearch(const QString& tag, const std::function<void(TfrmTrovaEsecutori*)>& act)
+{
+    TfrmTrovaEsecutori w(frmMenuRiepCosti);
+    w.ui->lblMemory->setText(tag);
+    Modal::Handler handler([&](QDialog*) {
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        act(&w);
+    });
+    Modal::show(&w);
+}
+
+} // namespace
+
+// The payer search, opened from the payer editor, the slip editor and the summary request.
+class TestTrovaEsecutori : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CreateApplicationWindows(); }
+    void cleanupTestCase() { DestroyApplicationWindows(); }
+    void search_data();
+    void search();
+    void pickLoadsThePayerEditor();
+    void importFillsTheShownSlip();
+    void pickFillsTheSummaryRequest();
+    void unknownTagCopiesNothing();
+    void archiveFailure();
+};
+
+void TestTrovaEsecutori::search_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("questioni");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("nothing filled, in text order")
+        << ""
+        << "" << QStringList{"BIANCHI LUCA", "DE ROSSI ANNA", "ROSSI MARIO"};
+    QTest::newRow("inside the name") << "rossi"
+                                     << "" << QStringList{"DE ROSSI ANNA", "ROSSI MARIO"};
+    QTest::newRow("leading blank") << " rossi"
+                                   << "" << QStringList{"DE ROSSI ANNA"};
+    QTest::newRow("two filters") << "rossi"
+                                 << "questione 1" << QStringList{"ROSSI MARIO"};
+    QTest::newRow("none") << "verdi"
+                          << "" << QStringList{};
+}
+
+void TestTrovaEsecutori::search()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, questioni);
+    QFETCH(QStringList, listed);
+    BollettinoFixture f;
+    writePayers({"ROSSI MARIO", "BIANCHI LUCA", "DE ROSSI ANNA"});
+    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+        QCOMPARE(QApplication::focusWidget(), w->ui->txtEsecutore);
+        QTest::keyClicks(w->ui->txtEsecutore, name);
+        QTest::keyClick(w->ui->txtEsecutore, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->ui->txtCategoria);
+        QVERIFY(w->ui->panAvvio->isVisible()); // Return does not search
+        w->ui->txtQuestioni->setText(questioni);
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QVERIFY(w->ui->panContainer->isVisible());
+        QCOMPARE(names(w), listed);
+        QCOMPARE(w->ui->lblTrovate->text(),
+                 QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(listed.size()));
+    });
+    QVERIFY(f.dialogs.texts().isEmpty());
+}
+
+void TestTrovaEsecutori::pickLoadsThePayerEditor()
+{
+    BollettinoFixture f;
+    // Cards 1 and 3 give the same line; the later one is loaded.
+    writePayers({"ROSSI MARIO", "BIANCHI LUCA", "ROSSI MARIO"});
+    QVERIFY(Esecutori::withArchive([](RecordArchive& a) {
+        S card;
+        return Esecutori::readCard(a, 3, card) && (card.setText(S::CodFisc, "CODICE1"), true) &&
+               Esecutori::writeCard(a, 3, card);
+    }));
+    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QCOMPARE(names(w), (QStringList{"BIANCHI LUCA", "ROSSI MARIO", "ROSSI MARIO"}));
+        doubleClick(w, 1);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "ROSSI MARIO");
+    QCOMPARE(frmEsecutori->ui->txtQuestioni->text(), "QUESTIONE 3");
+    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), "3");
+}
+
+void TestTrovaEsecutori::importFillsTheShownSlip()
+{
+    BollettinoFixture f;
+    f.writeCards(2, [](TSchedaBollettino& s, int) {
+        s.setText(TSchedaBollettino::Causale, "TASSA");
+        s.setText(TSchedaBollettino::AnnoTariffa, "14");
+    });
+    f.openYear();
+    QTest::mouseClick(f.ui.cmdUltimo, Qt::LeftButton);
+    QCOMPARE(f.ui.lblPosizione->text(), "2");
+    writePayers({"ROSSI MARIO", "BIANCHI LUCA"});
+    openSearch(f.ui.cmdImporta, "bollettino", [&](TfrmTrovaEsecutori* w) {
+        QTest::keyClicks(w->ui->txtEsecutore, "bianchi");
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        doubleClick(w, 0);
+    });
+    const QList<std::pair<QLineEdit*, QString>> expected = {
+        {f.ui.txtEsecutore, "BIANCHI LUCA"},
+        {f.ui.txtGG, "01"},
+        {f.ui.txtMM, "02"},
+        {f.ui.txtAA, "80"},
+        {f.ui.txtComuneNasc, "ROMA"},
+        {f.ui.txtProvNasc, "RM"},
+        {f.ui.txtSesso, "M"},
+        {f.ui.txtIndirizzoRes, "VIA ROMA 1"},
+        {f.ui.txtProvRes, "MI"},
+        {f.ui.txtComuneRes, "MILANO"},
+        {f.ui.txtCapRes, "20100"},
+        {f.ui.txtCodFisc, "CODICE2"},
+        {f.ui.txtCodTariffa, "8003"},
+    };
+    for (const auto& [edit, text] : expected)
+        QCOMPARE(edit->text(), text);
+    // The rest of the slip, and which card it is, stay as they were.
+    QCOMPARE(f.ui.lblPosizione->text(), "2");
+    QCOMPARE(f.ui.txtCausale->text(), "TASSA");
+    QCOMPARE(f.ui.txtAnnoTariffa->text(), "14");
+    QCOMPARE(f.card(2).text(TSchedaBollettino::Esecutore), "CARD 2"); // nothing saved
+}
+
+void TestTrovaEsecutori::pickFillsTheSummaryRequest()
+{
+    BollettinoFixture f;
+    writePayers({"ROSSI MARIO", "BIANCHI LUCA"});
+    // Stand-ins for the request's filters where the window does not hold them yet.
+    for (const char* name : {"txtEsecutore", "txtCodFisc"}) {
+        if (!frmMenuRiepCosti->findChild<QLineEdit*>(name))
+            (new QLineEdit(frmMenuRiepCosti))->setObjectName(name);
+    }
+    runSearch("riepilogo", [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        doubleClick(w, 1);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(frmMenuRiepCosti->findChild<QLineEdit*>("txtEsecutore")->text(), "ROSSI MARIO");
+    QCOMPARE(frmMenuRiepCosti->findChild<QLineEdit*>("txtCodFisc")->text(), "CODICE1");
+}
+
+void TestTrovaEsecutori::unknownTagCopiesNothing()
+{
+    BollettinoFixture f;
+    writePayers({"ROSSI MARIO"});
+    frmEsecutori->ui->txtEsecutore->setText("IN CORSO");
+    f.ui.txtEsecutore->setText("IN CORSO");
+    runSearch("esecutore", [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        doubleClick(w, 0);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "IN CORSO");
+    QCOMPARE(f.ui.txtEsecutore->text(), "IN CORSO");
+}
+
+void TestTrovaEsecutori::archiveFailure()
+{
+    BollettinoFixture f;
+    // A folder in place of the archive cannot be opened.
+    QVERIFY(QDir(f.env.folder()).mkdir("Esecutori.pro"));
+    runSearch("esecutori", [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QCOMPARE(f.dialogs.shown().size(), 1);
+        QCOMPARE(f.dialogs.last().kind, Dialogs::Kind::Plain);
+        QCOMPARE(f.dialogs.last().text, Dialogs::archiveAccessFailure());
+        QVERIFY(w->ui->panAvvio->isVisible());
+        QVERIFY(!w->ui->lblAttendere->isVisible());
+    });
+}
+
+QTEST_MAIN(TestTrovaEsecutori)
+#include "tst_trovaesecutori.moc"
