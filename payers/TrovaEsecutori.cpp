@@ -17,6 +17,7 @@
 
 #include "ui_Bollettino.h"
 #include "ui_Esecutori.h"
+#include "ui_MenuRiepCosti.h"
 #include "ui_TrovaEsecutori.h"
 
 #include <QShowEvent>
@@ -54,16 +55,10 @@ void copyIntoSlip(const TSchedaEsecutore& card, Ui::TfrmBollettino& u)
 }
 
 // The payer's name and fiscal code become the filters of the payments summary request.
-void copyIntoSummary(const TSchedaEsecutore& card, QWidget* summary)
+void copyIntoSummary(const TSchedaEsecutore& card, Ui::TfrmMenuRiepCosti& u)
 {
-    const std::pair<int, const char*> fields[] = {
-        {S::Esecutore, "txtEsecutore"},
-        {S::CodFisc, "txtCodFisc"},
-    };
-    for (const auto& [field, name] : fields) {
-        if (auto* edit = summary->findChild<QLineEdit*>(QLatin1String(name)))
-            edit->setText(card.text(field));
-    }
+    u.txtEsecutore->setText(card.text(S::Esecutore));
+    u.txtCodFisc->setText(card.text(S::CodFisc));
 }
 
 } // namespace
@@ -197,7 +192,7 @@ void TfrmTrovaEsecutori::lstRecordsDblClick()
             else if (caller == QLatin1String(CallerTag::SlipEditor))
                 copyIntoSlip(card, *frmBollettino->ui);
             else if (caller == QLatin1String(CallerTag::PaymentsSummary))
-                copyIntoSummary(card, frmMenuRiepCosti);
+                copyIntoSummary(card, *frmMenuRiepCosti->ui);
         }
     }
     close();

@@ -12,11 +12,13 @@
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StrUtils.h"
+#include "slips/CallerTags.h"
 #include "slips/PaymentSummary.h"
 #include "slips/RiepCosti.h"
 #include "slips/SchedaBollettino.h"
 
 #include "ui_MenuRiepCosti.h"
+#include "ui_TrovaEsecutori.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -37,7 +39,6 @@ const char* const ValidDate =
     "Per poter visualizzare il riepilogo è necessario indicare una data valida.";
 const char* const ValidInterval =
     "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.";
-const char* const PayerSearchTag = "riepilogo";
 
 QString u8(const char* text)
 {
@@ -226,8 +227,7 @@ void TfrmMenuRiepCosti::impCodTariffaClick()
 {
     auto* search = new TfrmTrovaEsecutori(this);
     // The search writes the chosen payer back into this window when it reads this tag.
-    if (QObject* memory = search->findChild<QObject*>(QStringLiteral("lblMemory")))
-        memory->setProperty("text", QString::fromLatin1(PayerSearchTag));
+    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PaymentsSummary));
     Modal::show(search);
     delete search;
 }

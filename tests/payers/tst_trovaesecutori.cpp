@@ -8,6 +8,7 @@
 #include "platform/RecordArchive.h"
 #include "slips/MenuRiepCosti.h"
 #include "ui_Esecutori.h"
+#include "ui_MenuRiepCosti.h"
 #include "ui_TrovaEsecutori.h"
 
 #include <QDir>
@@ -213,18 +214,15 @@ void TestTrovaEsecutori::pickFillsTheSummaryRequest()
 {
     BollettinoFixture f;
     writePayers({"ROSSI MARIO", "BIANCHI LUCA"});
-    // Stand-ins for the request's filters where the window does not hold them yet.
-    for (const char* name : {"txtEsecutore", "txtCodFisc"}) {
-        if (!frmMenuRiepCosti->findChild<QLineEdit*>(name))
-            (new QLineEdit(frmMenuRiepCosti))->setObjectName(name);
-    }
-    runSearch("riepilogo", [&](TfrmTrovaEsecutori* w) {
+    Ui::TfrmMenuRiepCosti& request = *frmMenuRiepCosti->ui;
+    request.txtEsecutore->setText("ALTRO");
+    openSearch(request.impCodTariffa, "riepilogo", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
         doubleClick(w, 1);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmMenuRiepCosti->findChild<QLineEdit*>("txtEsecutore")->text(), "ROSSI MARIO");
-    QCOMPARE(frmMenuRiepCosti->findChild<QLineEdit*>("txtCodFisc")->text(), "CODICE1");
+    QCOMPARE(request.txtEsecutore->text(), "ROSSI MARIO");
+    QCOMPARE(request.txtCodFisc->text(), "CODICE1");
 }
 
 void TestTrovaEsecutori::unknownTagCopiesNothing()
