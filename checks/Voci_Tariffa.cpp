@@ -1,4 +1,5 @@
 #include "checks/Voci_Tariffa.h"
+#include "slips/CallerTags.h"
 
 #include "app/Windows.h"
 #include "checks/TariffTable.h"
@@ -24,9 +25,6 @@ const char* const PrintTitle =
 QString LastKey;
 
 } // namespace
-
-const char* const TfrmVoci_Tariffa::SlipEditorTag = "bollettino";
-const char* const TfrmVoci_Tariffa::PayerEditorTag = "esecutori";
 
 TfrmVoci_Tariffa::TfrmVoci_Tariffa(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmVoci_Tariffa)
 {
@@ -113,9 +111,9 @@ void TfrmVoci_Tariffa::lstRecordsDblClick()
     if (!line.isEmpty()) {
         const QString code = LeftStr(line, 4);
         const QString tag = ui->lblMemory->text().trimmed();
-        if (tag == QLatin1String(SlipEditorTag) && frmBollettino)
+        if (tag == QLatin1String(CallerTag::SlipEditor) && frmBollettino)
             frmBollettino->ui->txtCodTariffa->setText(code);
-        if (tag == QLatin1String(PayerEditorTag) && frmEsecutori)
+        if (tag == QLatin1String(CallerTag::PayerEditor) && frmEsecutori)
             frmEsecutori->ui->txtCodTariffa->setText(code);
     }
     close();

@@ -17,10 +17,6 @@ public:
 
     Ui::TfrmVoci_Tariffa* ui;
 
-    // The caller tags the editors set before showing the window.
-    static const char* const SlipEditorTag;
-    static const char* const PayerEditorTag;
-
 private slots:
     void FormCreate();
     void FormShow();

@@ -1,6 +1,7 @@
 // The payer editor's fields as they are typed into and left, its information line and the
 // buttons beside the fields.
 #include "payers/Esecutori.h"
+#include "slips/CallerTags.h"
 
 #include "app/OpenURL.h"
 #include "checks/Carta.h"
@@ -9,8 +10,8 @@
 #include "checks/PartitaIva.h"
 #include "checks/Voci_Tariffa.h"
 #include "payers/EsecutoreCard.h"
-#include "payers/Ricontatta.h"
 #include "payers/ExpEsecutori.h"
+#include "payers/Ricontatta.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/ComboEdit.h"
 #include "platform/HighlightFrame.h"
@@ -244,7 +245,7 @@ void TfrmEsecutori::btnIbanClick()
 
 void TfrmEsecutori::cmdFileClick()
 {
-    ShowAttachments(this, AttachmentCaller::Payers, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
+    ShowAttachments(this, CallerTag::PayerEditor, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
                     {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03});
 }
 
@@ -258,7 +259,7 @@ void TfrmEsecutori::cmdEsportaClick()
 void TfrmEsecutori::impCodTariffaClick()
 {
     auto* picker = new TfrmVoci_Tariffa(this);
-    picker->ui->lblMemory->setText(QString::fromLatin1(TfrmVoci_Tariffa::PayerEditorTag));
+    picker->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PayerEditor));
     Modal::show(picker);
     delete picker;
 }

@@ -1,4 +1,5 @@
 #include "slips/AllegaCartella.h"
+#include "slips/CallerTags.h"
 
 #include "ui_AllegaCartella.h"
 #include "ui_Bollettino.h"
@@ -188,9 +189,9 @@ void TfrmAllegaCartella::btnApplicaClick()
 {
     const QString tag = TrimCtl(ui->lblMemory->text());
     Labels target;
-    if (tag == QLatin1String(AttachmentCaller::Slips) && frmBollettino)
+    if (tag == QLatin1String(CallerTag::SlipEditor) && frmBollettino)
         target = labelsOf(*frmBollettino->ui);
-    else if (tag == QLatin1String(AttachmentCaller::Payers) && frmEsecutori)
+    else if (tag == QLatin1String(CallerTag::PayerEditor) && frmEsecutori)
         target = labelsOf(*frmEsecutori->ui);
     else
         return; // a caller the window does not know: nothing written, the window stays

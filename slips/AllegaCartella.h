@@ -12,12 +12,6 @@ namespace Ui {
 class TfrmAllegaCartella;
 }
 
-// The caller tags: the window writes back into the editor its tag names.
-namespace AttachmentCaller {
-inline constexpr char Slips[] = "bollettino";
-inline constexpr char Payers[] = "esecutori";
-} // namespace AttachmentCaller
-
 // The three attached files of the card shown in the calling editor: their paths, chosen with
 // the file dialog, and their descriptions. Only the texts travel, never the files.
 class TfrmAllegaCartella : public QDialog

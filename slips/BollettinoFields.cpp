@@ -309,14 +309,14 @@ void TfrmBollettino::cmdImportaClick()
 void TfrmBollettino::impCodTariffaClick()
 {
     auto* picker = new TfrmVoci_Tariffa(this);
-    picker->ui->lblMemory->setText(QString::fromLatin1(TfrmVoci_Tariffa::SlipEditorTag));
+    picker->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
     Modal::show(picker);
     delete picker;
 }
 
 void TfrmBollettino::cmdAllegaClick()
 {
-    ShowAttachments(this, AttachmentCaller::Slips, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
+    ShowAttachments(this, CallerTag::SlipEditor, {ui->lblFile01, ui->lblFile02, ui->lblFile03},
                     {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03});
 }
 

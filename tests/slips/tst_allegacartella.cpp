@@ -10,6 +10,7 @@
 #include "platform/Modal.h"
 #include "slips/AllegaCartella.h"
 #include "slips/Bollettino.h"
+#include "slips/CallerTags.h"
 #include "ui_AllegaCartella.h"
 #include "ui_Bollettino.h"
 #include "ui_Esecutori.h"
@@ -74,7 +75,7 @@ Editor payerEditor()
 
 Editor editorFor(const QString& tag)
 {
-    return tag == QLatin1String(AttachmentCaller::Slips) ? slipEditor() : payerEditor();
+    return tag == QLatin1String(CallerTag::SlipEditor) ? slipEditor() : payerEditor();
 }
 
 void setLabels(const Editor& editor, const Texts& texts)
@@ -169,7 +170,7 @@ void TestAllegaCartella::editorsPresetAndWriteBack_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<bool>("apply");
-    for (const char* tag : {AttachmentCaller::Slips, AttachmentCaller::Payers}) {
+    for (const char* tag : {CallerTag::SlipEditor, CallerTag::PayerEditor}) {
         QTest::addRow("%s, Applica e chiudi", tag) << QString::fromLatin1(tag) << true;
         QTest::addRow("%s, Annulla", tag) << QString::fromLatin1(tag) << false;
     }
@@ -180,8 +181,7 @@ void TestAllegaCartella::editorsPresetAndWriteBack()
     QFETCH(QString, tag);
     QFETCH(bool, apply);
     const Editor editor = editorFor(tag);
-    const Editor other =
-        tag == QLatin1String(AttachmentCaller::Slips) ? payerEditor() : slipEditor();
+    const Editor other = tag == QLatin1String(CallerTag::SlipEditor) ? payerEditor() : slipEditor();
     if (editor.window == frmBollettino) {
         frmBollettino->show();
         frmBollettino->ui->txtAnno->setText(QStringLiteral("2014"));
@@ -283,7 +283,7 @@ void TestAllegaCartella::browse()
     QFETCH(QString, after);
     QFETCH(QString, warning);
 
-    ShownWindow w(QString::fromLatin1(AttachmentCaller::Slips),
+    ShownWindow w(QString::fromLatin1(CallerTag::SlipEditor),
                   {before, QStringLiteral("Descrizione"), "", "", "", ""});
     FileDialog::Handler fileDialog([&](const FileDialog::Request&) {
         return FileDialog::Choice{FileDialog::Choice::Outcome(outcome), chosen};
@@ -309,7 +309,7 @@ void TestAllegaCartella::browse()
 
 void TestAllegaCartella::rowsKeepToTheirOwnControls()
 {
-    ShownWindow w(QString::fromLatin1(AttachmentCaller::Slips));
+    ShownWindow w(QString::fromLatin1(CallerTag::SlipEditor));
     const QList<QPushButton*> sfoglia = {w.ui.btnSfoglia01, w.ui.btnSfoglia02, w.ui.btnSfoglia03};
     const QList<QPushButton*> apri = {w.ui.btnApri01, w.ui.btnApri02, w.ui.btnApri03};
     const QList<ImageButton*> cancella = {w.ui.imgCancella01, w.ui.imgCancella02,
@@ -406,7 +406,7 @@ void TestAllegaCartella::callerTag()
 void TestAllegaCartella::descriptionStopsAtTheFieldCapacity()
 {
     // The card keeps 250 characters: the box takes no more, so nothing is cut unseen.
-    ShownWindow w(QString::fromLatin1(AttachmentCaller::Payers));
+    ShownWindow w(QString::fromLatin1(CallerTag::PayerEditor));
     w.ui.txtDesc03->setFocus();
     QTest::keyClicks(w.ui.txtDesc03, QString(260, u'd'));
     QCOMPARE(w.ui.txtDesc03->text(), QString(250, u'd'));
