@@ -1,5 +1,6 @@
 #include "slips/BollettinoCard.h"
 
+#include "slips/SlipLists.h"
 #include "ui_Bollettino.h"
 
 #include <array>
@@ -88,4 +89,13 @@ void ClearScheda(Ui::TfrmBollettino& ui)
     ui.txtCentLettere->setText(QStringLiteral("00"));
     ui.txtIntero->setText(QStringLiteral("0,00"));
     ui.lblPosizione->clear();
+}
+
+void LoadSchedaByLine(Ui::TfrmBollettino& ui, const QString& line)
+{
+    TSchedaBollettino scheda;
+    int number = 0;
+    SlipLists::findByLine(ui.lblFile->text().trimmed(), line, scheda, number);
+    if (number > 0)
+        LoadScheda(ui, scheda, number);
 }

@@ -14,6 +14,10 @@ class TfrmBollettino;
 // else, and no key handler runs.
 void LoadScheda(Ui::TfrmBollettino& ui, const TSchedaBollettino& scheda, int number);
 
+// Finds the card of a list line again in the editor's open archive (the last card with an equal
+// line wins) and loads it; a failure or a line no card gives any more loads nothing.
+void LoadSchedaByLine(Ui::TfrmBollettino& ui, const QString& line);
+
 // Store rule: every field from the controls, flags as "Sì" or "No".
 void StoreScheda(const Ui::TfrmBollettino& ui, TSchedaBollettino& scheda);
 

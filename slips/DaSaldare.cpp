@@ -107,12 +107,8 @@ void TfrmDaSaldare::lstRecordsDblClick()
 {
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     if (!line.isEmpty()) {
-        TSchedaBollettino scheda;
-        int number = 0;
         // A failure or a line no card gives any more closes the window without a word.
-        SlipLists::findByLine(frmBollettino->ui->lblFile->text().trimmed(), line, scheda, number);
-        if (number > 0)
-            LoadScheda(*frmBollettino->ui, scheda, number);
+        LoadSchedaByLine(*frmBollettino->ui, line);
     }
     close();
 }

@@ -147,12 +147,8 @@ void TfrmTrovaBollettini::lstRecordsDblClick()
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     if (!line.isEmpty() &&
         ui->lblMemory->text().trimmed() == QLatin1String(CallerTag::SlipEditor)) {
-        TSchedaBollettino scheda;
-        int number = 0;
         // A failure or a line no card gives any more closes the window without a word.
-        SlipLists::findByLine(frmBollettino->ui->lblFile->text().trimmed(), line, scheda, number);
-        if (number > 0)
-            LoadScheda(*frmBollettino->ui, scheda, number);
+        LoadSchedaByLine(*frmBollettino->ui, line);
     }
     close();
 }
