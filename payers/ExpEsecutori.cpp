@@ -54,17 +54,12 @@ void TfrmExpEsecutori::FormShow()
         if (cards == 0)
             return true;
         ExportWindow::resetRows(ui->grdRecords, cards);
-        if (!archive.seek(0))
-            return false;
-        TSchedaEsecutore card;
-        QByteArray bytes;
-        for (int row = 0; row < cards; ++row) {
-            if (!archive.read(bytes))
-                return false;
-            card.setBytes(bytes);
-            ExportWindow::setRow(ui->grdRecords, row, ExpEsecutoriRows::gridRow(card, row + 1));
-        }
-        return true;
+        return readEach<TSchedaEsecutore>(
+            archive, [this](const TSchedaEsecutore& card, int number) {
+                ExportWindow::setRow(ui->grdRecords, number - 1,
+                                     ExpEsecutoriRows::gridRow(card, number));
+                return true;
+            });
     });
 }
 

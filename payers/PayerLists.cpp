@@ -17,18 +17,10 @@ QString piece(const QString& text, int width)
 template <typename Visit> bool readAll(Visit&& visit)
 {
     return Esecutori::withArchive([&](RecordArchive& archive) {
-        const int count = archive.count();
-        if (!archive.seek(0))
-            return false;
-        TSchedaEsecutore scheda;
-        QByteArray bytes;
-        for (int i = 0; i < count; ++i) {
-            if (!archive.read(bytes))
-                return false;
-            scheda.setBytes(bytes);
-            visit(scheda, archive.position());
-        }
-        return true;
+        return readEach<TSchedaEsecutore>(archive, [&](const TSchedaEsecutore& scheda, int n) {
+            visit(scheda, n);
+            return true;
+        });
     });
 }
 

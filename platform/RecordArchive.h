@@ -46,6 +46,26 @@ private:
     int m_position = 0;
 };
 
+// Reads every whole record from the first, in order, into a `Record` (a FixedRecord of that
+// size) and hands it to `visit` with its 1-based number; false when a read fails or `visit`
+// returns false.
+template <typename Record, typename Visit> bool readEach(RecordArchive& archive, Visit&& visit)
+{
+    const int count = archive.count();
+    if (!archive.seek(0))
+        return false;
+    Record record;
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        if (!archive.read(bytes))
+            return false;
+        record.setBytes(bytes);
+        if (!visit(static_cast<const Record&>(record), archive.position()))
+            return false;
+    }
+    return true;
+}
+
 // Runs `work` between open() and close(); false when any step fails.
 template <typename Work> bool withArchive(const QString& path, int recordSize, Work&& work)
 {

@@ -59,17 +59,12 @@ void TfrmExpBollettini::FormShow()
         if (cards == 0)
             return true;
         ExportWindow::resetRows(ui->grdRecords, cards);
-        if (!archive.seek(0))
-            return false;
-        TSchedaBollettino card;
-        QByteArray bytes;
-        for (int row = 0; row < cards; ++row) {
-            if (!archive.read(bytes))
-                return false;
-            card.setBytes(bytes);
-            ExportWindow::setRow(ui->grdRecords, row, ExpBollettiniRows::gridRow(card, row + 1));
-        }
-        return true;
+        return readEach<TSchedaBollettino>(
+            archive, [this](const TSchedaBollettino& card, int number) {
+                ExportWindow::setRow(ui->grdRecords, number - 1,
+                                     ExpBollettiniRows::gridRow(card, number));
+                return true;
+            });
     });
 }
 

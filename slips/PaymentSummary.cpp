@@ -68,28 +68,18 @@ bool fill(const QString& path, const Request& request, QStringList& lines, Curre
     using F = TSchedaBollettino;
     qint64 sum = 0;
     const bool ok = withArchive(path, F::Size, [&](RecordArchive& archive) {
-        const int count = archive.count();
-        if (!archive.seek(0))
-            return false;
-        TSchedaBollettino scheda;
-        QByteArray bytes;
-        for (int i = 0; i < count; ++i) {
-            if (!archive.read(bytes))
-                return false;
-            scheda.setBytes(bytes);
+        return readEach<TSchedaBollettino>(archive, [&](const TSchedaBollettino& scheda, int) {
             if (!passesPayer(scheda, request))
-                continue;
+                return true;
             const QDate due = StrToDate(scheda.text(F::DataScade));
             if (!due.isValid())
                 return false;
             if (due < request.from || due > request.to)
-                continue;
+                return true;
             lines.append(RigaBollettino(scheda));
             const auto amount = Currency::fromText(scheda.text(F::Intero));
-            if (!amount || __builtin_add_overflow(sum, amount->units(), &sum))
-                return false;
-        }
-        return true;
+            return amount && !__builtin_add_overflow(sum, amount->units(), &sum);
+        });
     });
     total = ok ? Currency::fromUnits(sum) : Currency();
     return ok;

@@ -18,19 +18,7 @@ QString piece(const QString& text, int width)
 template <typename Visit> bool readAll(const QString& path, Visit&& visit)
 {
     return withArchive(path, TSchedaBollettino::Size, [&](RecordArchive& archive) {
-        const int count = archive.count();
-        if (!archive.seek(0))
-            return false;
-        TSchedaBollettino scheda;
-        QByteArray bytes;
-        for (int i = 0; i < count; ++i) {
-            if (!archive.read(bytes))
-                return false;
-            scheda.setBytes(bytes);
-            if (!visit(scheda, archive.position()))
-                return false;
-        }
-        return true;
+        return readEach<TSchedaBollettino>(archive, visit);
     });
 }
 
