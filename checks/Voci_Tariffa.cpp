@@ -86,11 +86,7 @@ void TfrmVoci_Tariffa::btnChiudiClick()
 
 void TfrmVoci_Tariffa::txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
 {
-    if (key == Vk::Return) {
-        ui->btnTrova->setFocus();
-        key = 0;
-        keyChar = QChar();
-    }
+    ListWindow::findBoxKeyDown(key, keyChar, ui->btnTrova);
 }
 
 void TfrmVoci_Tariffa::btnTrovaClick()

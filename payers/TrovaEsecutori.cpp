@@ -160,11 +160,7 @@ void TfrmTrovaEsecutori::btnChiudiClick()
 
 void TfrmTrovaEsecutori::txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
 {
-    if (key == Vk::Return) {
-        ui->btnTrova->setFocus();
-        key = 0;
-        keyChar = QChar();
-    }
+    ListWindow::findBoxKeyDown(key, keyChar, ui->btnTrova);
 }
 
 void TfrmTrovaEsecutori::btnTrovaClick()

@@ -86,11 +86,7 @@ void TfrmDaSaldare::btnChiudiClick()
 
 void TfrmDaSaldare::txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
 {
-    if (key == Vk::Return) {
-        ui->btnTrova->setFocus();
-        key = 0;
-        keyChar = QChar();
-    }
+    ListWindow::findBoxKeyDown(key, keyChar, ui->btnTrova);
 }
 
 void TfrmDaSaldare::btnTrovaClick()

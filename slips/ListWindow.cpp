@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyEdit.h"
 #include "platform/ListFind.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportPrint.h"
@@ -59,6 +60,15 @@ private:
 } // namespace
 
 namespace ListWindow {
+
+void findBoxKeyDown(int& key, QChar& keyChar, QWidget* trova)
+{
+    if (key != Vk::Return)
+        return;
+    trova->setFocus();
+    key = 0;
+    keyChar = QChar();
+}
 
 void setUp(QDialog* window)
 {

@@ -22,6 +22,10 @@ void addLine(QListWidget* list, const QString& line);
 // Once a list is filled: lines wider than the box scroll sideways.
 void finishFill(QListWidget* list);
 
+// The find box's key-down rule: Return only moves the focus to the Trova button (it goes no
+// further, so the dialog's default button does not take it); every other key passes.
+void findBoxKeyDown(int& key, QChar& keyChar, QWidget* trova);
+
 // Find in list: the key is the find text with A to Z lower-cased; `lastKey` becomes the key.
 void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* parent);
 

@@ -125,11 +125,7 @@ void TfrmTrovaBollettini::btnChiudiClick()
 
 void TfrmTrovaBollettini::txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
 {
-    if (key == Vk::Return) {
-        ui->btnTrova->setFocus();
-        key = 0;
-        keyChar = QChar();
-    }
+    ListWindow::findBoxKeyDown(key, keyChar, ui->btnTrova);
 }
 
 void TfrmTrovaBollettini::btnTrovaClick()
