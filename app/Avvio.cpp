@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
-#include "app/Info.h"
-#include "app/Maker.h"
-#include "app/OpenURL.h"
-#include "app/Splash.h"
 #include "app/Windows.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
+#include "help/Info.h"
+#include "help/Maker.h"
+#include "help/OpenURL.h"
+#include "help/Splash.h"
 #include "payers/Esecutori.h"
 #include "platform/AppExit.h"
 #include "platform/FormatSettings.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/Crypt.h"
-#include "app/DefaultPassword.h"
+#include "help/DefaultPassword.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StrUtils.h"

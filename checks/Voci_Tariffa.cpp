@@ -1,14 +1,14 @@
 #include "checks/Voci_Tariffa.h"
-#include "slips/CallerTags.h"
+#include "common/CallerTags.h"
 
 #include "app/Windows.h"
-#include "checks/TariffTable.h"
+#include "common/ListWindow.h"
+#include "common/TariffTable.h"
 #include "payers/Esecutori.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "platform/StrUtils.h"
 #include "slips/Bollettino.h"
-#include "slips/ListWindow.h"
 
 #include "ui_Bollettino.h"
 #include "ui_Esecutori.h"

@@ -1,9 +1,10 @@
 #include "payers/Esecutori.h"
 
 #include "app/Avvio.h"
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
 #include "app/Windows.h"
+#include "common/CallerTags.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Province.h"
 #include "payers/SchedaEsecutore.h"
@@ -15,7 +16,6 @@
 #include "platform/Modal.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
-#include "slips/CallerTags.h"
 #include "ui_Esecutori.h"
 #include "ui_TrovaEsecutori.h"
 

@@ -1,14 +1,15 @@
 // The payer editor's fields as they are typed into and left, its information line and the
 // buttons beside the fields.
+#include "common/CallerTags.h"
 #include "payers/Esecutori.h"
-#include "slips/CallerTags.h"
 
-#include "app/OpenURL.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "checks/Voci_Tariffa.h"
+#include "common/AllegaCartella.h"
+#include "help/OpenURL.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/ExpEsecutori.h"
 #include "payers/Ricontatta.h"
@@ -19,7 +20,6 @@
 #include "platform/Modal.h"
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
-#include "slips/AllegaCartella.h"
 #include "ui_Esecutori.h"
 #include "ui_Voci_Tariffa.h"
 

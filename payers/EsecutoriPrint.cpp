@@ -1,8 +1,8 @@
 // The payer editor's card document: printed, previewed or saved as a PDF file.
 #include "payers/Esecutori.h"
 
-#include "app/Maker.h"
-#include "app/OpenURL.h"
+#include "help/Maker.h"
+#include "help/OpenURL.h"
 #include "payers/SchedaPrint.h"
 #include "platform/Clock.h"
 #include "platform/ComboEdit.h"

@@ -2,14 +2,14 @@
 
 #include "ui_ExpEsecutori.h"
 
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
-#include "app/LinkLook.h"
+#include "common/ExportWindow.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
+#include "help/LinkLook.h"
 #include "payers/ExpEsecutoriRows.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/MouseMove.h"
 #include "platform/RecordArchive.h"
-#include "slips/ExportWindow.h"
 
 #include <QShowEvent>
 

@@ -1,10 +1,10 @@
 #include "payers/PayerLists.h"
 
+#include "common/CardSearch.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/FixedText.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
-#include "slips/CardSearch.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "payers/Ricontatta.h"
 
 #include "app/Windows.h"
+#include "common/ListWindow.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
-#include "slips/ListWindow.h"
 
 #include "ui_Esecutori.h"
 #include "ui_Ricontatta.h"

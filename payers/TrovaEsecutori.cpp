@@ -1,6 +1,10 @@
 #include "payers/TrovaEsecutori.h"
 
 #include "app/Windows.h"
+#include "common/CallerTags.h"
+#include "common/CardSearch.h"
+#include "common/ListWindow.h"
+#include "common/SearchWindow.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
@@ -9,11 +13,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "slips/Bollettino.h"
-#include "slips/CallerTags.h"
-#include "slips/CardSearch.h"
-#include "slips/ListWindow.h"
 #include "slips/MenuRiepCosti.h"
-#include "slips/SearchWindow.h"
 
 #include "ui_Bollettino.h"
 #include "ui_Esecutori.h"

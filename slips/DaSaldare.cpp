@@ -1,11 +1,11 @@
 #include "slips/DaSaldare.h"
 
 #include "app/Windows.h"
+#include "common/ListWindow.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "slips/Bollettino.h"
 #include "slips/BollettinoCard.h"
-#include "slips/ListWindow.h"
 #include "slips/SchedaBollettino.h"
 #include "slips/SlipLists.h"
 

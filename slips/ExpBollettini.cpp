@@ -3,15 +3,15 @@
 #include "ui_Bollettino.h"
 #include "ui_ExpBollettini.h"
 
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
-#include "app/LinkLook.h"
 #include "app/Windows.h"
+#include "common/ExportWindow.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
+#include "help/LinkLook.h"
 #include "platform/MouseMove.h"
 #include "platform/RecordArchive.h"
 #include "slips/Bollettino.h"
 #include "slips/ExpBollettiniRows.h"
-#include "slips/ExportWindow.h"
 #include "slips/SchedaBollettino.h"
 
 #include <QShowEvent>

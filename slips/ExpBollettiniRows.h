@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slips/Spreadsheet.h"
+#include "common/Spreadsheet.h"
 
 #include <QStringList>
 

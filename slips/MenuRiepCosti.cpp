@@ -2,6 +2,7 @@
 
 #include "app/Avvio.h"
 #include "app/Windows.h"
+#include "common/CallerTags.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/Clock.h"
 #include "platform/ComboEdit.h"
@@ -12,7 +13,6 @@
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StrUtils.h"
-#include "slips/CallerTags.h"
 #include "slips/PaymentSummary.h"
 #include "slips/RiepCosti.h"
 #include "slips/SchedaBollettino.h"

@@ -1,14 +1,14 @@
 #include "slips/RiepCosti.h"
 
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
 #include "app/Windows.h"
+#include "common/ListWindow.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageButton.h"
 #include "platform/KeyEdit.h"
 #include "platform/StrUtils.h"
-#include "slips/ListWindow.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/PaymentSummary.h"
 

@@ -1,9 +1,9 @@
 #include "slips/SlipLists.h"
 
+#include "common/CardSearch.h"
 #include "platform/Clock.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
-#include "slips/CardSearch.h"
 #include "slips/SchedaBollettino.h"
 
 namespace {

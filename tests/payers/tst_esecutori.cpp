@@ -7,9 +7,9 @@
 
 #include "TestSupport.h"
 #include "app/Avvio.h"
-#include "app/Guida.h"
-#include "app/OpenURL.h"
 #include "app/Windows.h"
+#include "help/Guida.h"
+#include "help/OpenURL.h"
 #include "payers/EsecutoreCard.h"
 #include "payers/Esecutori.h"
 #include "payers/SchedaEsecutore.h"

@@ -4,7 +4,7 @@
 
 #include "PdfWords.h"
 #include "TestSupport.h"
-#include "app/OpenURL.h"
+#include "help/OpenURL.h"
 #include "payers/Esecutori.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/ComboEdit.h"

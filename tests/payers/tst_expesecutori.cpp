@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "app/Guida.h"
-#include "app/OpenURL.h"
+#include "help/Guida.h"
+#include "help/OpenURL.h"
 #include "payers/Esecutori.h"
 #include "payers/ExpEsecutori.h"
 #include "payers/SchedaEsecutore.h"

@@ -1,9 +1,9 @@
 #include "BollettinoFixture.h"
 
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIva.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
 #include "platform/HighlightFrame.h"
 #include "platform/Modal.h"
 

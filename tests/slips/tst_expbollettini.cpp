@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "BollettinoFixture.h"
-#include "app/Guida.h"
-#include "app/OpenURL.h"
+#include "help/Guida.h"
+#include "help/OpenURL.h"
 #include "platform/Modal.h"
 #include "slips/ExpBollettini.h"
 #include "ui_ExpBollettini.h"

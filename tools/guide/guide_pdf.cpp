@@ -2,8 +2,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include "app/GuidePdf.h"
-#include "app/GuideTopics.h"
+#include "help/GuidePdf.h"
+#include "help/GuideTopics.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,4 +1,4 @@
-#include "slips/CardSearch.h"
+#include "common/CardSearch.h"
 
 #include "platform/FixedText.h"
 #include "platform/StrUtils.h"

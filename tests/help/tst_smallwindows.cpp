@@ -7,12 +7,12 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "app/Guida.h"
-#include "app/GuideTopics.h"
-#include "app/Info.h"
-#include "app/Maker.h"
-#include "app/OpenURL.h"
-#include "app/Splash.h"
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
+#include "help/Info.h"
+#include "help/Maker.h"
+#include "help/OpenURL.h"
+#include "help/Splash.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 

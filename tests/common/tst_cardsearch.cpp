@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "common/CardSearch.h"
 #include "payers/SchedaEsecutore.h"
-#include "slips/CardSearch.h"
 
 using S = TSchedaEsecutore;
 

@@ -1,4 +1,4 @@
-#include "slips/Spreadsheet.h"
+#include "common/Spreadsheet.h"
 
 #include "platform/StrUtils.h"
 #include "platform/Win1252.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/OpenURL.h"
+#include "help/OpenURL.h"
 
 // The opener hands its target over as one argument and never through a shell.
 class TestOpener : public QObject

@@ -1,8 +1,8 @@
-#include "slips/SearchWindow.h"
+#include "common/SearchWindow.h"
 
+#include "common/ListWindow.h"
 #include "platform/HighlightFrame.h"
 #include "platform/KeyEdit.h"
-#include "slips/ListWindow.h"
 
 #include <QEvent>
 #include <QLabel>

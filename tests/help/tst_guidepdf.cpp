@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/GuidePdf.h"
-#include "app/GuideTopics.h"
+#include "help/GuidePdf.h"
+#include "help/GuideTopics.h"
 
 // The PDF guide, read back with poppler's tools.
 class TestGuidePdf : public QObject

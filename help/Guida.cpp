@@ -1,8 +1,8 @@
-#include "app/Guida.h"
+#include "help/Guida.h"
 
-#include "app/GuideTopics.h"
-#include "app/LinkLook.h"
-#include "app/OpenURL.h"
+#include "help/GuideTopics.h"
+#include "help/LinkLook.h"
+#include "help/OpenURL.h"
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
 #include "ui_Guida.h"

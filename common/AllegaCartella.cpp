@@ -1,18 +1,18 @@
-#include "slips/AllegaCartella.h"
-#include "slips/CallerTags.h"
+#include "common/AllegaCartella.h"
+#include "common/CallerTags.h"
 
 #include "ui_AllegaCartella.h"
 #include "ui_Bollettino.h"
 #include "ui_Esecutori.h"
 
-#include "app/OpenURL.h"
 #include "app/Windows.h"
+#include "common/Attachments.h"
+#include "help/OpenURL.h"
 #include "payers/Esecutori.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 #include "platform/Modal.h"
 #include "platform/StrUtils.h"
-#include "slips/Attachments.h"
 #include "slips/Bollettino.h"
 
 #include <QGuiApplication>

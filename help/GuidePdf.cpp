@@ -1,6 +1,6 @@
-#include "app/GuidePdf.h"
+#include "help/GuidePdf.h"
 
-#include "app/GuideTopics.h"
+#include "help/GuideTopics.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "slips/ExportWindow.h"
+#include "common/ExportWindow.h"
 
-#include "app/OpenURL.h"
+#include "help/OpenURL.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 

@@ -1,7 +1,7 @@
-#include "app/GuideTopics.h"
+#include "help/GuideTopics.h"
 
-#include "app/DefaultPassword.h"
-#include "checks/TariffTable.h"
+#include "common/TariffTable.h"
+#include "help/DefaultPassword.h"
 
 namespace {
 

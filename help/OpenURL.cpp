@@ -1,4 +1,4 @@
-#include "app/OpenURL.h"
+#include "help/OpenURL.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "app/Splash.h"
+#include "help/Splash.h"
 
-#include "app/LinkLook.h"
-#include "app/Maker.h"
-#include "app/OpenURL.h"
+#include "help/LinkLook.h"
+#include "help/Maker.h"
+#include "help/OpenURL.h"
 #include "ui_Splash.h"
 
 TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmSplash)

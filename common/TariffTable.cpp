@@ -1,4 +1,4 @@
-#include "checks/TariffTable.h"
+#include "common/TariffTable.h"
 
 namespace TariffTable {
 

@@ -1,4 +1,4 @@
-#include "slips/ListWindow.h"
+#include "common/ListWindow.h"
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

@@ -1,16 +1,19 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "app/OpenURL.h"
 #include "app/Windows.h"
+#include "common/AllegaCartella.h"
+#include "common/Attachments.h"
+#include "common/CallerTags.h"
+#include "help/OpenURL.h"
 #include "payers/Esecutori.h"
+#include "payers/SchedaEsecutore.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageButton.h"
 #include "platform/Modal.h"
-#include "slips/AllegaCartella.h"
 #include "slips/Bollettino.h"
-#include "slips/CallerTags.h"
+#include "slips/SchedaBollettino.h"
 #include "ui_AllegaCartella.h"
 #include "ui_Bollettino.h"
 #include "ui_Esecutori.h"
@@ -41,6 +44,7 @@ private slots:
     void callerTag_data();
     void callerTag();
     void descriptionStopsAtTheFieldCapacity();
+    void capacityIsWhatBothCardsHold();
     void lookStaysInTheWindow();
 
 private:
@@ -410,6 +414,15 @@ void TestAllegaCartella::descriptionStopsAtTheFieldCapacity()
     w.ui.txtDesc03->setFocus();
     QTest::keyClicks(w.ui.txtDesc03, QString(260, u'd'));
     QCOMPARE(w.ui.txtDesc03->text(), QString(250, u'd'));
+}
+
+void TestAllegaCartella::capacityIsWhatBothCardsHold()
+{
+    // The window limits paths and descriptions to one capacity: both card kinds must hold it.
+    for (int f = TSchedaBollettino::File01; f <= TSchedaBollettino::Desc03; ++f)
+        QCOMPARE(TSchedaBollettino::layout()[f].capacity, Attachments::capacity());
+    for (int f = TSchedaEsecutore::File01; f <= TSchedaEsecutore::Desc03; ++f)
+        QCOMPARE(TSchedaEsecutore::layout()[f].capacity, Attachments::capacity());
 }
 
 void TestAllegaCartella::lookStaysInTheWindow()

@@ -2,8 +2,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/GuideTopics.h"
-#include "checks/TariffTable.h"
+#include "common/TariffTable.h"
+#include "help/GuideTopics.h"
 
 Q_DECLARE_METATYPE(GuideTopic)
 

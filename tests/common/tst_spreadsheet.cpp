@@ -1,11 +1,11 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include "common/Spreadsheet.h"
 #include "payers/ExpEsecutoriRows.h"
 #include "payers/SchedaEsecutore.h"
 #include "slips/ExpBollettiniRows.h"
 #include "slips/SchedaBollettino.h"
-#include "slips/Spreadsheet.h"
 
 // The spreadsheet writer on a buffer, and the grid rows of the two exports.
 class TestSpreadsheet : public QObject

@@ -1,8 +1,8 @@
-#include "app/Info.h"
+#include "help/Info.h"
 
-#include "app/LinkLook.h"
-#include "app/Maker.h"
-#include "app/OpenURL.h"
+#include "help/LinkLook.h"
+#include "help/Maker.h"
+#include "help/OpenURL.h"
 #include "ui_Info.h"
 
 namespace {
