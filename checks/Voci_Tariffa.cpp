@@ -3,7 +3,7 @@
 
 #include "app/Windows.h"
 #include "common/ListWindow.h"
-#include "common/TariffTable.h"
+#include "help/TariffTable.h"
 #include "payers/Esecutori.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"

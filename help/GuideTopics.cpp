@@ -1,7 +1,7 @@
 #include "help/GuideTopics.h"
 
-#include "common/TariffTable.h"
 #include "help/DefaultPassword.h"
+#include "help/TariffTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "app/Windows.h"
 #include "checks/Voci_Tariffa.h"
-#include "common/TariffTable.h"
+#include "help/TariffTable.h"
 #include "payers/Esecutori.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageButton.h"

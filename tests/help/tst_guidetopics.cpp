@@ -2,8 +2,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "common/TariffTable.h"
 #include "help/GuideTopics.h"
+#include "help/TariffTable.h"
 
 Q_DECLARE_METATYPE(GuideTopic)
 

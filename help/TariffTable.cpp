@@ -1,4 +1,4 @@
-#include "common/TariffTable.h"
+#include "help/TariffTable.h"
 
 namespace TariffTable {
 
