@@ -69,8 +69,7 @@ void TfrmVoci_Tariffa::FormShow()
     ui->txtTrova->clear();
     ui->lstRecords->clear();
     // Plain items in table order: the codes are listed as the table gives them, not sorted.
-    ui->lstRecords->addItems(TariffTable::lines());
-    ListWindow::finishFill(ui->lstRecords);
+    ListWindow::fillPlain(ui->lstRecords, TariffTable::lines());
     ui->txtTrova->setFocus();
 }
 

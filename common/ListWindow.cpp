@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyEdit.h"
+#include "platform/LineList.h"
 #include "platform/ListFind.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportPrint.h"
@@ -12,7 +13,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QScreen>
 
 namespace {
@@ -24,16 +24,6 @@ constexpr qreal UnitsPerMm = 96.0 / 25.4;
 constexpr qreal LineUnits = 12.822;
 constexpr qreal BandPaddingUnits = 10;
 constexpr int ItemWidth = 1400;
-
-class ListItem : public QListWidgetItem
-{
-public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem& other) const override
-    {
-        return LowerAZ(text()) < LowerAZ(other.text());
-    }
-};
 
 class DoubleClickFilter : public QObject
 {
@@ -78,55 +68,45 @@ void setUp(QDialog* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void addLine(QListWidget* list, const QString& line)
+void fill(LineList* list, const QStringList& lines)
 {
-    auto* item = new ListItem(line);
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(11);
-    item->setFont(font);
-    item->setForeground(Qt::black);
-    list->addItem(item);
+    list->setLineStyle(font, Qt::black);
+    fillPlain(list, lines);
 }
 
-void finishFill(QListWidget* list)
+void fillPlain(LineList* list, const QStringList& lines)
 {
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        item->setSizeHint(QSize(ItemWidth, QFontMetrics(item->font()).height() + 2));
-    }
+    list->setItemWidth(ItemWidth);
+    list->setLines(lines);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* parent)
+void find(LineList* list, const QString& text, QString& lastKey, QWidget* parent)
 {
     if (list->count() == 0) {
         Dialogs::showMessage(QString::fromUtf8(NothingToFind), parent);
         return;
     }
-    if (!list->currentItem() || !list->currentItem()->isSelected())
+    if (!list->isRowSelected(list->currentRow()))
         list->setCurrentRow(0);
     const QString key = LowerAZ(text);
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    const int found = FindInList(lines, list->currentRow(), key, lastKey);
+    const int found = FindInList(list->lines(), list->currentRow(), key, lastKey);
     if (found >= 0) {
         list->setCurrentRow(found);
-        list->scrollToItem(list->item(found));
+        list->scrollTo(list->model()->index(found, 0));
     }
     lastKey = key;
 }
 
-QStringList lines(QListWidget* list)
+QStringList lines(LineList* list)
 {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i)
-        result.append(list->item(i)->text());
-    return result;
+    return list->lines();
 }
 
-void print(QListWidget* list, const QString& title, QWidget* parent)
+void print(LineList* list, const QString& title, QWidget* parent)
 {
     printLines(lines(list), title, parent);
 }
@@ -144,15 +124,14 @@ void printLines(const QStringList& lines, const QString& title, QWidget* parent)
     ReportPrint::print(page->prepared(QDateTime(Clock::today(), QTime::currentTime())), parent);
 }
 
-void onDoubleClick(QListWidget* list, std::function<void()> handler)
+void onDoubleClick(LineList* list, std::function<void()> handler)
 {
     list->viewport()->installEventFilter(new DoubleClickFilter(list, std::move(handler)));
 }
 
-QString selectedLine(QListWidget* list)
+QString selectedLine(LineList* list)
 {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return list->selectedLine();
 }
 
 } // namespace ListWindow

@@ -6,7 +6,7 @@
 #include <functional>
 
 class QDialog;
-class QListWidget;
+class LineList;
 class QWidget;
 
 // What every list window shares: its frame, the list box and its items, find in list and the
@@ -16,30 +16,31 @@ namespace ListWindow {
 // Fixed size, centred, no title-bar buttons: the window closes through its own buttons.
 void setUp(QDialog* window);
 
-// Items in a fixed-width font so the columns line up, kept in the order of their text with A to Z
-// compared without regard to case.
-void addLine(QListWidget* list, const QString& line);
-// Once a list is filled: lines wider than the box scroll sideways.
-void finishFill(QListWidget* list);
+// Lists `lines` in one step, in a fixed-width font so the columns line up, in the order of their
+// text with A to Z compared without regard to case when the list is sorted. Lines wider than the
+// box scroll sideways.
+void fill(LineList* list, const QStringList& lines);
+// The same with the lines in the list box's own font, as given.
+void fillPlain(LineList* list, const QStringList& lines);
 
 // The find box's key-down rule: Return only moves the focus to the Trova button (it goes no
 // further, so the dialog's default button does not take it); every other key passes.
 void findBoxKeyDown(int& key, QChar& keyChar, QWidget* trova);
 
 // Find in list: the key is the find text with A to Z lower-cased; `lastKey` becomes the key.
-void find(QListWidget* list, const QString& text, QString& lastKey, QWidget* parent);
+void find(LineList* list, const QString& text, QString& lastKey, QWidget* parent);
 
 // Prints the lines of the list in their order under `title`, through the print dialog.
-void print(QListWidget* list, const QString& title, QWidget* parent);
+void print(LineList* list, const QString& title, QWidget* parent);
 // Prints `lines` as they are under `title`, through the print dialog.
 void printLines(const QStringList& lines, const QString& title, QWidget* parent);
 // The lines of the list in their order.
-QStringList lines(QListWidget* list);
+QStringList lines(LineList* list);
 
 // A double click anywhere in the list, on a line or below the last one, runs `handler`.
-void onDoubleClick(QListWidget* list, std::function<void()> handler);
+void onDoubleClick(LineList* list, std::function<void()> handler);
 
 // The selected line, empty when none is selected.
-QString selectedLine(QListWidget* list);
+QString selectedLine(LineList* list);
 
 } // namespace ListWindow

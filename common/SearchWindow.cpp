@@ -3,10 +3,10 @@
 #include "common/ListWindow.h"
 #include "platform/HighlightFrame.h"
 #include "platform/KeyEdit.h"
+#include "platform/LineList.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 
 namespace {
 
@@ -67,10 +67,7 @@ QString foundText(int count)
 
 void showResults(const ResultPanel& panel, const QStringList& lines)
 {
-    panel.list->clear();
-    for (const QString& line : lines)
-        ListWindow::addLine(panel.list, line);
-    ListWindow::finishFill(panel.list);
+    ListWindow::fill(panel.list, lines);
     panel.found->setText(foundText(panel.list->count()));
     panel.results->show();
     panel.filters->hide();

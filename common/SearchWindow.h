@@ -6,9 +6,9 @@
 #include <functional>
 
 class KeyEdit;
+class LineList;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QWidget;
 
 // What the two search windows share: the filter panel's edits and the switch to the result panel.
@@ -26,11 +26,11 @@ void onMousePress(QWidget* widget, std::function<void()> handler);
 QString foundText(int count);
 
 struct ResultPanel {
-    QWidget* filters;  // panAvvio
-    QWidget* results;  // panContainer
-    QListWidget* list; // lstRecords
-    QLabel* found;     // lblTrovate
-    QLineEdit* find;   // txtTrova
+    QWidget* filters; // panAvvio
+    QWidget* results; // panContainer
+    LineList* list;   // lstRecords
+    QLabel* found;    // lblTrovate
+    QLineEdit* find;  // txtTrova
 };
 
 // Lists `lines` and puts the result panel in place of the filters, for good.

@@ -68,9 +68,7 @@ void TfrmRicontatta::FormShow()
     QStringList lines;
     // A failure ends the filling silently: the lines read until then are listed.
     PayerLists::fillRicontatta(lines);
-    for (const QString& line : lines)
-        ListWindow::addLine(ui->lstRecords, line);
-    ListWindow::finishFill(ui->lstRecords);
+    ListWindow::fill(ui->lstRecords, lines);
     ui->txtTrova->setFocus();
 }
 

@@ -68,9 +68,7 @@ void TfrmDaSaldare::FormShow()
     QStringList lines;
     // A failure ends the filling silently: the lines read until then are listed.
     SlipLists::fill(frmBollettino->ui->lblFile->text().trimmed(), SlipLists::Kind::Unpaid, lines);
-    for (const QString& line : lines)
-        ListWindow::addLine(ui->lstRecords, line);
-    ListWindow::finishFill(ui->lstRecords);
+    ListWindow::fill(ui->lstRecords, lines);
     ui->txtTrova->setFocus();
 }
 

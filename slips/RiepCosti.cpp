@@ -95,9 +95,7 @@ void TfrmRiepCosti::FormShow()
     // and the interval keeps its design text.
     const bool filled =
         PaymentSummary::fill(request.lblFile->text().trimmed(), filter, lines, total);
-    for (const QString& line : lines)
-        ListWindow::addLine(ui->lstRecords, line);
-    ListWindow::finishFill(ui->lstRecords);
+    ListWindow::fill(ui->lstRecords, lines);
     if (filled)
         ui->lblIntervallo->setText(
             QStringLiteral("Dal   ") + request.lblDataInizio->text().trimmed() +

@@ -8,6 +8,7 @@
 #include "payers/Esecutori.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageButton.h"
+#include "platform/LineList.h"
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
 #include "slips/Bollettino.h"
@@ -16,7 +17,6 @@
 #include "ui_Voci_Tariffa.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -25,22 +25,22 @@ namespace {
 const QString SlipBefore = QStringLiteral("S000");
 const QString PayerBefore = QStringLiteral("P000");
 
-QListWidget* list(QDialog* w)
+LineList* list(QDialog* w)
 {
-    return w->findChild<QListWidget*>("lstRecords");
+    return w->findChild<LineList*>("lstRecords");
 }
 
 QPoint rowPoint(QDialog* w, int row)
 {
-    QListWidget* l = list(w);
-    return l->visualItemRect(l->item(row)).center();
+    LineList* l = list(w);
+    return l->rowRect(row).center();
 }
 
 // A real double click on a row: the press selects it, the double click picks.
 void doubleClickRow(QDialog* w, int row)
 {
-    QListWidget* l = list(w);
-    l->scrollToItem(l->item(row));
+    LineList* l = list(w);
+    l->scrollTo(l->model()->index(row, 0));
     const QPoint at = rowPoint(w, row);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -65,8 +65,7 @@ void findKey(QDialog* w, const QString& key)
 
 QString selectedCode(QDialog* w)
 {
-    const QList<QListWidgetItem*> selected = list(w)->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text().left(4);
+    return list(w)->selectedLine().left(4);
 }
 
 } // namespace
@@ -140,10 +139,10 @@ void TestVociTariffa::listsTheTableInOrder()
 {
     openFromSlips([](QDialog* w) {
         QCOMPARE(w->windowTitle(), " Elenco dei codici delle voci di tariffa");
-        QListWidget* l = list(w);
+        LineList* l = list(w);
         QStringList lines;
         for (int i = 0; i < l->count(); ++i)
-            lines << l->item(i)->text();
+            lines << l->line(i);
         QCOMPARE(lines, TariffTable::lines());
         QCOMPARE(lines.size(), 23);
         QCOMPARE(lines.first(), "1417  -  PORTO PISTOLE, RIVOLTELLE O PISTOLE AUTOMATICHE, ARMI "
@@ -151,8 +150,8 @@ void TestVociTariffa::listsTheTableInOrder()
         QCOMPARE(lines.last().left(9), "8617  -  ");
         // Table order, not sorted; plain items in the list's own font.
         QVERIFY(!l->isSortingEnabled());
-        QCOMPARE(l->item(0)->font(), l->font());
-        QVERIFY(l->selectedItems().isEmpty());
+        QVERIFY(!l->model()->index(0, 0).data(Qt::FontRole).isValid());
+        QVERIFY(l->selectedLine().isEmpty());
         QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("txtTrova"));
         QVERIFY(!w->findChild<QLabel*>("lblMemory")->isVisible());
     });

@@ -9,13 +9,13 @@
 #include "payers/SchedaEsecutore.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageButton.h"
+#include "platform/LineList.h"
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
 #include "platform/RecordArchive.h"
 #include "ui_Esecutori.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPushButton>
 
 using S = TSchedaEsecutore;
@@ -43,16 +43,16 @@ void writeArchive(const QList<Card>& cards)
     }));
 }
 
-QListWidget* list(QDialog* w)
+LineList* list(QDialog* w)
 {
-    return w->findChild<QListWidget*>("lstRecords");
+    return w->findChild<LineList*>("lstRecords");
 }
 
 QStringList names(QDialog* w)
 {
     QStringList out;
     for (int i = 0; i < list(w)->count(); ++i)
-        out << list(w)->item(i)->text().left(23).trimmed();
+        out << list(w)->line(i).left(23).trimmed();
     return out;
 }
 
@@ -179,8 +179,8 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
     frmEsecutori->ui->chkRicontatta->setChecked(true);
     open([](QDialog* w) {
         QCOMPARE(names(w), (QStringList{"ROSSI", "VERDI"}));
-        QListWidget* l = list(w);
-        const QPoint at = l->visualItemRect(l->item(0)).center();
+        LineList* l = list(w);
+        const QPoint at = l->rowRect(0).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!w->isVisible());

@@ -1,3 +1,4 @@
+#include "platform/LineList.h"
 #include "slips/BollettinoFixture.h"
 
 #include "payers/Esecutori.h"
@@ -12,7 +13,6 @@
 #include "ui_TrovaEsecutori.h"
 
 #include <QDir>
-#include <QListWidget>
 
 using S = TSchedaEsecutore;
 
@@ -49,14 +49,14 @@ QStringList names(TfrmTrovaEsecutori* w)
 {
     QStringList out;
     for (int i = 0; i < w->ui->lstRecords->count(); ++i)
-        out << w->ui->lstRecords->item(i)->text().left(23).trimmed();
+        out << w->ui->lstRecords->line(i).left(23).trimmed();
     return out;
 }
 
 void doubleClick(TfrmTrovaEsecutori* w, int row)
 {
-    QListWidget* l = w->ui->lstRecords;
-    const QPoint at = l->visualItemRect(l->item(row)).center();
+    LineList* l = w->ui->lstRecords;
+    const QPoint at = l->rowRect(row).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
 }

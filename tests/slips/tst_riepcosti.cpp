@@ -274,11 +274,10 @@ void TestRiepCosti::summaryOfTheInterval()
     QTest::keyClicks(ui->txtEsecutore, "rossi");
     QCOMPARE(visualizza([](TfrmRiepCosti* w) {
                  QCOMPARE(w->windowTitle(), " Quorvida - Riepilogo versamenti");
-                 QListWidget* list = w->ui->lstRecords;
+                 LineList* list = w->ui->lstRecords;
                  QStringList payers;
                  for (int i = 0; i < list->count(); ++i)
-                     payers << list->item(i)->text().left(16) + u' ' +
-                                   list->item(i)->text().mid(33, 23).trimmed();
+                     payers << list->line(i).left(16) + u' ' + list->line(i).mid(33, 23).trimmed();
                  // In text order: day of the month first.
                  QCOMPARE(payers, QStringList({"Scad. 01/12/2014 DE ROSSI ANNA",
                                                "Scad. 16/03/2014 ROSSI MARIO",

@@ -1,11 +1,11 @@
 #include "BollettinoFixture.h"
 #include "PdfWords.h"
+#include "platform/LineList.h"
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
 #include "slips/DaSaldare.h"
 #include "slips/Scadute.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 using F = TSchedaBollettino;
@@ -41,22 +41,22 @@ void openList(BollettinoFixture& f, QWidget* button, const std::function<void(QD
     QCOMPARE(handler.calls(), 1);
 }
 
-QListWidget* list(QDialog* w)
+LineList* list(QDialog* w)
 {
-    return w->findChild<QListWidget*>("lstRecords");
+    return w->findChild<LineList*>("lstRecords");
 }
 
 QStringList payers(QDialog* w)
 {
     QStringList names;
     for (int i = 0; i < list(w)->count(); ++i)
-        names << list(w)->item(i)->text().mid(33, 23).trimmed();
+        names << list(w)->line(i).mid(33, 23).trimmed();
     return names;
 }
 
-void doubleClick(QListWidget* l, int row)
+void doubleClick(LineList* l, int row)
 {
-    const QPoint at = l->visualItemRect(l->item(row)).center();
+    const QPoint at = l->rowRect(row).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
 }
@@ -92,8 +92,11 @@ void TestSlipWindows::listsInLineOrder()
                                            : " Riepilogo bollettini non saldati");
         // By the text of the line: the day of the month first.
         QCOMPARE(payers(w), listed);
-        QVERIFY(list(w)->selectedItems().isEmpty());
-        QCOMPARE(list(w)->item(0)->font().family(), "Courier New");
+        QVERIFY(list(w)->selectedLine().isEmpty());
+        const QModelIndex first = list(w)->model()->index(0, 0);
+        QCOMPARE(first.data(Qt::FontRole).value<QFont>().family(), "Courier New");
+        QCOMPARE(first.data(Qt::FontRole).value<QFont>().pointSize(), 11);
+        QCOMPARE(first.data(Qt::SizeHintRole).toSize().width(), 1400);
         QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("txtTrova"));
     });
 }
@@ -185,7 +188,7 @@ void TestSlipWindows::doubleClickBelowTheLinesOnlyCloses()
     f.openYear();
     f.ui.lblPosizione->setText("7");
     openList(f, f.ui.cmdDaSaldare, [&](QDialog* w) {
-        QListWidget* l = list(w);
+        LineList* l = list(w);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {},
                            QPoint(20, l->viewport()->height() - 5));
         QVERIFY(!w->isVisible());

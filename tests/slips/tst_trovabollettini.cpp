@@ -1,9 +1,8 @@
 #include "BollettinoFixture.h"
+#include "platform/LineList.h"
 #include "platform/Modal.h"
 #include "slips/TrovaBollettini.h"
 #include "ui_TrovaBollettini.h"
-
-#include <QListWidget>
 
 using F = TSchedaBollettino;
 
@@ -43,7 +42,7 @@ QStringList payers(TfrmTrovaBollettini* w)
 {
     QStringList names;
     for (int i = 0; i < w->ui->lstRecords->count(); ++i)
-        names << w->ui->lstRecords->item(i)->text().mid(33, 23).trimmed();
+        names << w->ui->lstRecords->line(i).mid(33, 23).trimmed();
     return names;
 }
 
@@ -153,8 +152,8 @@ void TestTrovaBollettini::doubleClickLoadsTheLastEqualCard()
         QTest::keyClicks(w->ui->txtEsecutore, "rossi");
         f.click(w->ui->btnCerca);
         QCOMPARE(payers(w), (QStringList{"ROSSI MARIO", "ROSSI MARIO"}));
-        QListWidget* l = w->ui->lstRecords;
-        const QPoint at = l->visualItemRect(l->item(0)).center();
+        LineList* l = w->ui->lstRecords;
+        const QPoint at = l->rowRect(0).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!w->isVisible());
@@ -167,8 +166,8 @@ void TestTrovaBollettini::doubleClickLoadsTheLastEqualCard()
     openSearch(f, [&](TfrmTrovaBollettini* w) {
         w->ui->lblMemory->setText("altro");
         f.click(w->ui->btnCerca);
-        QListWidget* l = w->ui->lstRecords;
-        const QPoint at = l->visualItemRect(l->item(1)).center();
+        LineList* l = w->ui->lstRecords;
+        const QPoint at = l->rowRect(1).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!w->isVisible());
