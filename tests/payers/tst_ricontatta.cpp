@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "LargeList.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -21,6 +22,27 @@
 using S = TSchedaEsecutore;
 
 namespace {
+
+// Thousands of payer cards named by LargeList::name, each with its number in its questions (not
+// part of the line); returns the line of every card in archive order.
+QStringList writeManyPayers(int count, const std::function<void(S&, int)>& more = {})
+{
+    QStringList lines;
+    QFile f(Esecutori::archivePath());
+    if (!f.open(QIODevice::WriteOnly))
+        return lines;
+    for (int n = 1; n <= count; ++n) {
+        S card;
+        card.setText(S::Esecutore, LargeList::name(n / 3));
+        card.setText(S::CodFisc, QStringLiteral("CODICE%1").arg(n % 3));
+        card.setText(S::Questioni, QStringLiteral("QUESTIONE %1").arg(n));
+        if (more)
+            more(card, n);
+        f.write(card.bytes());
+        lines << RigaEsecutore(card);
+    }
+    return lines;
+}
 
 struct Card {
     QString name;
@@ -79,6 +101,7 @@ private slots:
     void listsFlaggedPayersByName();
     void emptyArchive();
     void doubleClickLoadsTheLastEqualCard();
+    void thousandsOfLines();
 
 private:
     // Opens the list with the payer editor's button and acts on it while it is shown.
@@ -188,6 +211,36 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
     QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "ROSSI");
     QCOMPARE(frmEsecutori->ui->lblPosizione->text(), "3");
     QVERIFY(!frmEsecutori->ui->chkRicontatta->isChecked());
+}
+
+void TestRicontatta::thousandsOfLines()
+{
+    const auto flag = [](int n) { return n % 4 != 0; };
+    const QStringList all = writeManyPayers(3000, [&](S& card, int n) {
+        card.setText(S::Ricontatta, flag(n) ? QStringLiteral("Sì") : QStringLiteral("No"));
+    });
+    QCOMPARE(all.size(), 3000);
+    QStringList listed;
+    for (int n = 1; n <= all.size(); ++n)
+        if (flag(n))
+            listed << all[n - 1];
+    const QStringList expected = LargeList::sorted(listed);
+    QString picked;
+    open([&](QDialog* w) {
+        LineList* l = list(w);
+        QCOMPARE(l->lines(), expected);
+        LargeList::checkFind(w, l, expected, "rossi mario", "codice2");
+        const int row = LargeList::rowWithCaseTwin(expected);
+        QVERIFY(row > 0);
+        picked = expected[row];
+        LargeList::doubleClickRow(l, row);
+        QVERIFY(!w->isVisible());
+    });
+    // The last card with that line, flagged or not.
+    const int number = int(all.lastIndexOf(picked)) + 1;
+    QVERIFY(number > 0);
+    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), QString::number(number));
+    QCOMPARE(frmEsecutori->ui->txtQuestioni->text(), QStringLiteral("QUESTIONE %1").arg(number));
 }
 
 QTEST_MAIN(TestRicontatta)

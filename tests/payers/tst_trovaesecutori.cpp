@@ -1,7 +1,9 @@
+#include "LargeList.h"
 #include "platform/LineList.h"
 #include "slips/BollettinoFixture.h"
 
 #include "payers/Esecutori.h"
+#include "payers/PayerLists.h"
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/ImageButton.h"
@@ -17,6 +19,27 @@
 using S = TSchedaEsecutore;
 
 namespace {
+
+// Thousands of payer cards named by LargeList::name, each with its number in its questions (not
+// part of the line); returns the line of every card in archive order.
+QStringList writeManyPayers(int count, const std::function<void(S&, int)>& more = {})
+{
+    QStringList lines;
+    QFile f(Esecutori::archivePath());
+    if (!f.open(QIODevice::WriteOnly))
+        return lines;
+    for (int n = 1; n <= count; ++n) {
+        S card;
+        card.setText(S::Esecutore, LargeList::name(n / 3));
+        card.setText(S::CodFisc, QStringLiteral("CODICE%1").arg(n % 3));
+        card.setText(S::Questioni, QStringLiteral("QUESTIONE %1").arg(n));
+        if (more)
+            more(card, n);
+        f.write(card.bytes());
+        lines << RigaEsecutore(card);
+    }
+    return lines;
+}
 
 // Payer cards by name; each gets a fiscal code, a town and a note of its own.
 void writePayers(const QStringList& names)
@@ -106,6 +129,7 @@ private slots:
     void pickFillsTheSummaryRequest();
     void unknownTagCopiesNothing();
     void archiveFailure();
+    void thousandsOfLines();
 };
 
 void TestTrovaEsecutori::search_data()
@@ -253,6 +277,30 @@ void TestTrovaEsecutori::archiveFailure()
         QVERIFY(w->ui->panAvvio->isVisible());
         QVERIFY(!w->ui->lblAttendere->isVisible());
     });
+}
+
+void TestTrovaEsecutori::thousandsOfLines()
+{
+    BollettinoFixture f;
+    const QStringList all = writeManyPayers(3000);
+    QCOMPARE(all.size(), 3000);
+    const QStringList expected = LargeList::sorted(all);
+    QString picked;
+    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QCOMPARE(w->ui->lstRecords->lines(), expected);
+        QCOMPARE(w->ui->lblTrovate->text(), "Il presente riepilogo contiene 3000 schede.");
+        LargeList::checkFind(w, w->ui->lstRecords, expected, "rossi mario", "codice2");
+        const int row = LargeList::rowWithCaseTwin(expected);
+        QVERIFY(row > 0);
+        picked = expected[row];
+        LargeList::doubleClickRow(w->ui->lstRecords, row);
+        QVERIFY(!w->isVisible());
+    });
+    const int number = int(all.lastIndexOf(picked)) + 1;
+    QVERIFY(number > 0);
+    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), QString::number(number));
+    QCOMPARE(frmEsecutori->ui->txtQuestioni->text(), QStringLiteral("QUESTIONE %1").arg(number));
 }
 
 QTEST_MAIN(TestTrovaEsecutori)

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "LargeList.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Avvio.h"
@@ -17,6 +18,7 @@
 #include "slips/MenuRiepCosti.h"
 #include "slips/RiepCosti.h"
 #include "slips/SchedaBollettino.h"
+#include "slips/SlipLists.h"
 
 #include "ui_Guida.h"
 #include "ui_MenuRiepCosti.h"
@@ -41,6 +43,7 @@ private slots:
     void damagedAmountShowsZeroTotal();
     void printing();
     void guideAndPayerSearch();
+    void thousandsOfLines();
 
 private:
     void writeCards();
@@ -414,6 +417,37 @@ void TestRiepCosti::guideAndPayerSearch()
         QTest::mouseClick(summary->ui->imgGuida, Qt::LeftButton);
         QCOMPARE(guide.calls(), 1);
     });
+}
+
+void TestRiepCosti::thousandsOfLines()
+{
+    QStringList listed;
+    int euros = 0;
+    {
+        QFile f(m_env->file("2014.bol"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int n = 1; n <= 3000; ++n) {
+            const char* due[] = {"01/04/2014", "31/03/2014", "16/02/2014", "15/06/2014"};
+            TSchedaBollettino s;
+            s.setText(F::DataScade, due[n % 4]);
+            s.setText(F::Esecutore, LargeList::name(n / 4));
+            s.setText(F::Intero, QStringLiteral("%1,00").arg(n % 3 + 1));
+            f.write(s.bytes());
+            if (n % 4 != 2 && LargeList::foldAZ(LargeList::name(n / 4)).contains(u"rossi")) {
+                listed << RigaBollettino(s);
+                euros += n % 3 + 1;
+            }
+        }
+    }
+    const QStringList expected = LargeList::sorted(listed);
+    setInterval("01", "Marzo", "31", "Dicembre");
+    QTest::keyClicks(ui->txtEsecutore, "rossi");
+    QCOMPARE(visualizza([&](TfrmRiepCosti* w) {
+                 QCOMPARE(w->ui->lstRecords->lines(), expected);
+                 QCOMPARE(w->ui->lblTotCosti->text(), QStringLiteral("%1,00").arg(euros));
+                 LargeList::checkFind(w, w->ui->lstRecords, expected, "rossi mario", "de rossi");
+             }),
+             1);
 }
 
 QTEST_MAIN(TestRiepCosti)
