@@ -25,6 +25,11 @@
 #include "slips/StampaBol.h"
 #include "slips/TrovaBollettini.h"
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
@@ -60,12 +65,56 @@ template <typename T> T* created(T* window)
     return window;
 }
 
-} // namespace
+// Ends a local event loop once the watched window has been exposed, and so painted.
+class ExposeWatch : public QObject
+{
+public:
+    ExposeWatch(QWindow* window, QEventLoop* loop) : QObject(loop), m_loop(loop)
+    {
+        window->installEventFilter(this);
+    }
 
-void CreateApplicationWindows()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // Queued: the window paints while this expose is delivered.
+            QMetaObject::invokeMethod(m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+
+// Longest wait for the window system to show the first window.
+constexpr int ExposeWaitMs = 2000;
+
+// Lets the window system expose and paint `window`. Keys and clicks are not handled here: they
+// stay queued for the event loop.
+void paintBeforeInput(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    // Mapped once an expose has been delivered, and with it the paint.
+    if (!handle || window->testAttribute(Qt::WA_Mapped))
+        return;
+    QEventLoop loop;
+    auto* watch = new ExposeWatch(handle, &loop);
+    QTimer::singleShot(ExposeWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(watch);
+}
+
+void createMainWindow()
 {
     gCreated.clear();
     frmPassword = created(new TfrmPassword());
+}
+
+void createOtherWindows()
+{
     frmAvvio = created(new TfrmAvvio());
     frmCambiaPassword = created(new TfrmCambiaPassword());
     frmCarta = created(new TfrmCarta());
@@ -89,6 +138,22 @@ void CreateApplicationWindows()
     frmExpEsecutori = created(new TfrmExpEsecutori());
     frmMenuRiepCosti = created(new TfrmMenuRiepCosti());
     frmRiepCosti = created(new TfrmRiepCosti());
+}
+
+} // namespace
+
+void CreateApplicationWindows()
+{
+    createMainWindow();
+    createOtherWindows();
+}
+
+void StartApplicationWindows()
+{
+    createMainWindow();
+    ShowMainWindow();
+    paintBeforeInput(frmPassword);
+    createOtherWindows();
 }
 
 void ShowMainWindow()

@@ -57,6 +57,9 @@ extern TfrmRiepCosti* frmRiepCosti;
 void CreateApplicationWindows();
 // Shows the main window, the access password window: the only window visible at start.
 void ShowMainWindow();
+// The start of the program: creates the main window, shows it and lets it paint, then creates
+// the other 23 in their order. Whatever the user does meanwhile waits until every window exists.
+void StartApplicationWindows();
 // Frees them in reverse order (tests, and the end of the program).
 void DestroyApplicationWindows();
 // Object names of the windows in the order they were created.

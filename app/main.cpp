@@ -15,8 +15,7 @@ int main(int argc, char* argv[])
     if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
-    CreateApplicationWindows();
-    ShowMainWindow();
+    StartApplicationWindows();
     const int rc = app.exec();
     DestroyApplicationWindows();
     return rc;

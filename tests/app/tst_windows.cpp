@@ -42,6 +42,7 @@ class TestWindows : public QObject
     Q_OBJECT
 private slots:
     void createdInOrderAndHidden();
+    void startPaintsThePasswordWindowFirst();
     void classesThatSetFormats_data();
     void classesThatSetFormats();
 
@@ -101,6 +102,49 @@ void TestWindows::createdInOrderAndHidden()
 
     DestroyApplicationWindows();
     QVERIFY(!frmAvvio && !frmPassword && !frmRiepCosti);
+}
+
+namespace {
+
+// Notes how many windows existed when the password window was first painted.
+class FirstPaint : public QObject
+{
+public:
+    int windowsAtPaint = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && windowsAtPaint < 0 &&
+            watched->objectName() == QLatin1String("frmPassword"))
+            windowsAtPaint = int(CreatedWindowNames().size());
+        return false;
+    }
+};
+
+} // namespace
+
+void TestWindows::startPaintsThePasswordWindowFirst()
+{
+    FormatSettings::reset();
+    FirstPaint paint;
+    qApp->installEventFilter(&paint);
+    StartApplicationWindows();
+    qApp->removeEventFilter(&paint);
+
+    // Painted before the others were built; all 24 exist, in order, when the call returns.
+    QCOMPARE(paint.windowsAtPaint, 1);
+    QCOMPARE(CreatedWindowNames().size(), 24);
+    QCOMPARE(CreatedWindowNames().first(), QStringLiteral("frmPassword"));
+    QCOMPARE(CreatedWindowNames().last(), QStringLiteral("frmRiepCosti"));
+    QVERIFY(frmAvvio && frmRiepCosti);
+    QCOMPARE(FormatSettings::shortDateFormat(), QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(FormatSettings::decimalSeparator(), QChar(u','));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(window->isVisible() == (window == frmPassword), qPrintable(window->objectName()));
+    QVERIFY(frmPassword->testAttribute(Qt::WA_Mapped));
+
+    DestroyApplicationWindows();
 }
 
 void TestWindows::classesThatSetFormats_data()
