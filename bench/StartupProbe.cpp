@@ -1,0 +1,40 @@
+// The program's start-up as main runs it, noting the first paint and the moment every window
+// exists; it ends there.
+
+#include "FirstPaint.h"
+
+#include "app/Windows.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FirstPaint paint;
+    app.installEventFilter(&paint);
+    // A program folder of its own, as a fresh installation.
+    QTemporaryDir folder;
+    ProgramFolder::setOverride(folder.path());
+    app.setQuitOnLastWindowClosed(false);
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
+    StartApplicationWindows();
+    printMoment("ready");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (paint.painted)
+            app.quit();
+    });
+    poll.start(0);
+    const int rc = app.exec();
+    DestroyApplicationWindows();
+    return rc;
+}

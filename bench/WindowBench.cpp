@@ -1,0 +1,486 @@
+// Window-level timings: every list, search and summary filled through its real window,
+// offscreen, at several archive sizes, each as a ratio to a plain read-and-decode of the same
+// file measured alongside; peak memory with the largest list; start-up to the first paint
+// against a bare Qt Widgets program.
+
+#include "BenchSupport.h"
+#include "SampleText.h"
+
+#include "app/Windows.h"
+#include "payers/Esecutori.h"
+#include "payers/Ricontatta.h"
+#include "payers/SchedaEsecutore.h"
+#include "payers/TrovaEsecutori.h"
+#include "platform/Clock.h"
+#include "platform/FixedText.h"
+#include "platform/LineList.h"
+#include "platform/ProgramFolder.h"
+#include "slips/Bollettino.h"
+#include "slips/DaSaldare.h"
+#include "slips/MenuRiepCosti.h"
+#include "slips/RiepCosti.h"
+#include "slips/Scadute.h"
+#include "slips/SchedaBollettino.h"
+#include "slips/TrovaBollettini.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+namespace T = SampleText;
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.empty()      ? 0
+           : values.size() % 2 ? values[mid]
+                               : (values[mid - 1] + values[mid]) / 2;
+}
+
+// A slip as the editor stores it, unpaid and already due, so every list takes every card.
+QByteArray slipCard(int index)
+{
+    using S = TSchedaBollettino;
+    QRandomGenerator random(quint32(index) + 1);
+    S card;
+    const int euros = random.bounded(1, 5000);
+    const QString cents = T::twoDigits(random.bounded(100));
+    const int place = random.bounded(T::townCount());
+    card.setText(S::Importo, QString::number(euros));
+    card.setText(S::Cents, cents);
+    card.setText(S::Intero, QString::number(euros) + u',' + cents);
+    card.setText(S::CodTariffa, QStringLiteral("86") + T::digits(random, 2));
+    card.setText(S::CodFisc, T::fiscalCode(random));
+    card.setText(S::Esecutore, T::surname(random) + u' ' + T::name(random));
+    card.setText(S::ComuneNasc, T::town(place));
+    card.setText(S::ProvNasc, T::province(place));
+    card.setText(S::IndirizzoRes, QStringLiteral("VIA GARIBALDI ") + QString::number(index % 200));
+    card.setText(S::ProvRes, T::province(place + 1));
+    card.setText(S::ComuneRes, T::town(place + 1));
+    card.setText(S::DataScade, T::twoDigits(random.bounded(1, 29)) + u'/' +
+                                   T::twoDigits(random.bounded(1, 13)) + QStringLiteral("/2026"));
+    card.setText(S::Causale, QStringLiteral("Tassa di concessione governativa per il rilascio "
+                                            "della licenza di porto di fucile, annualità 2026"));
+    card.setText(S::Note,
+                 index % 4 ? QString() : QStringLiteral("Pagamento da verificare con la questura"));
+    card.setFlag(S::Saldato, false);
+    return card.bytes();
+}
+
+// A payer flagged for re-contact, so the re-contact list takes every card.
+QByteArray payerCard(int index)
+{
+    using P = TSchedaEsecutore;
+    QRandomGenerator random(quint32(index) + 1);
+    P card;
+    const int place = random.bounded(T::townCount());
+    const QString surname = T::surname(random);
+    card.setText(P::Esecutore, surname + u' ' + T::name(random));
+    card.setText(P::ComuneNasc, T::town(place));
+    card.setText(P::ProvNasc, T::province(place));
+    card.setText(P::Recapito, QStringLiteral("06 ") + T::digits(random, 7));
+    card.setText(P::IndirizzoRes, QStringLiteral("VIA GARIBALDI ") + QString::number(index % 200));
+    card.setText(P::ProvRes, T::province(place + 1));
+    card.setText(P::ComuneRes, T::town(place + 1));
+    card.setText(P::Categoria, QStringLiteral("Cacciatore"));
+    card.setText(P::CodFisc, T::fiscalCode(random));
+    card.setText(P::CodTariffa, QStringLiteral("86") + T::digits(random, 2));
+    card.setText(P::Note, index % 3 ? QString() : QStringLiteral("Preferisce essere chiamato"));
+    card.setFlag(P::Ricontatta, true);
+    return card.bytes();
+}
+
+void generate(const QString& path, int cards, QByteArray (*card)(int))
+{
+    QFile file(path);
+    Bench::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "creating " + path);
+    for (int i = 0; i < cards; ++i)
+        Bench::require(file.write(card(i)) > 0, "writing " + path);
+}
+
+// The yardstick: the file read in large blocks, every field of every card decoded.
+qsizetype readAndDecode(const QString& path, int recordSize, std::span<const FieldSpec> layout)
+{
+    QFile file(path);
+    Bench::require(file.open(QIODevice::ReadOnly), "reading " + path);
+    qsizetype chars = 0;
+    for (;;) {
+        const QByteArray block = file.read(qint64(recordSize) * 512);
+        if (block.size() < recordSize)
+            break;
+        for (qsizetype at = 0; at + recordSize <= block.size(); at += recordSize) {
+            const QByteArray record = QByteArray::fromRawData(block.constData() + at, recordSize);
+            for (const FieldSpec& field : layout)
+                chars += FixedText::read(record, field).size();
+        }
+    }
+    return chars;
+}
+
+double nsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed());
+}
+
+// Peak resident memory of this process since the last reset, in MB (Linux).
+double peakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void resetPeakRss()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+struct WindowRun {
+    double fillNs = 0;
+    double closeNs = 0;
+    int lines = 0;
+    double peakMb = 0;
+};
+
+// One window: `open` creates it and shows what comes before the fill (untimed), `fill` fills
+// it; the fill is timed until painted, then the close until the window is gone.
+WindowRun runWindow(const std::function<QDialog*()>& open,
+                    const std::function<void(QDialog*)>& fill, bool measurePeak)
+{
+    QDialog* window = open();
+    QApplication::processEvents();
+    if (measurePeak)
+        resetPeakRss();
+    WindowRun run;
+    run.fillNs = nsOf([&] {
+        fill(window);
+        QApplication::processEvents();
+    });
+    run.lines = window->findChild<LineList*>(QStringLiteral("lstRecords"))->count();
+    if (measurePeak)
+        run.peakMb = peakRssMb();
+    run.closeNs = nsOf([&] {
+        window->close();
+        delete window;
+        QApplication::processEvents();
+    });
+    return run;
+}
+
+template <typename W> QDialog* created(QWidget* owner)
+{
+    return new W(owner);
+}
+
+void show(QDialog* window)
+{
+    window->show();
+}
+
+void search(QDialog* window)
+{
+    window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+}
+
+struct ListKind {
+    QString label;
+    bool payers;
+    std::function<QDialog*()> open;
+    std::function<void(QDialog*)> fill;
+};
+
+QList<ListKind> listKinds()
+{
+    const auto noFill = [](QDialog* w) {
+        w->show();
+        return w;
+    };
+    return {
+        {QStringLiteral("unpaid slips"), false,
+         [] { return created<TfrmDaSaldare>(frmBollettino); }, show},
+        {QStringLiteral("expired slips"), false, [] { return created<TfrmScadute>(frmBollettino); },
+         show},
+        {QStringLiteral("slip search, no filter"), false,
+         [noFill] { return noFill(created<TfrmTrovaBollettini>(frmBollettino)); }, search},
+        {QStringLiteral("payments summary, whole year"), false,
+         [] { return created<TfrmRiepCosti>(frmMenuRiepCosti); }, show},
+        {QStringLiteral("payer search, no filter"), true,
+         [noFill] { return noFill(created<TfrmTrovaEsecutori>(frmEsecutori)); }, search},
+        {QStringLiteral("re-contact list"), true,
+         [] { return created<TfrmRicontatta>(frmEsecutori); }, show},
+    };
+}
+
+void setText(QWidget* window, const char* name, const QString& text)
+{
+    if (auto* label = window->findChild<QLabel*>(QLatin1String(name)))
+        label->setText(text);
+    else if (auto* edit = window->findChild<QLineEdit*>(QLatin1String(name)))
+        edit->setText(text);
+    else
+        Bench::require(false, QStringLiteral("finding ") + QLatin1String(name));
+}
+
+QString ratio(double value)
+{
+    return QString::number(value, 'f', value < 10 ? 2 : 1);
+}
+
+QString ms(double ns)
+{
+    return QString::number(ns / 1e6, 'f', ns < 1e7 ? 2 : 1) + QStringLiteral(" ms");
+}
+
+void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
+{
+    const QString slips = folder + QStringLiteral("/2026.bol");
+    const QString payers = ProgramFolder::file(QStringLiteral("Esecutori.pro"));
+    // The windows read the open year and the request from the editors' own controls.
+    setText(frmBollettino, "lblFile", slips);
+    setText(frmMenuRiepCosti, "lblFile", slips);
+    setText(frmMenuRiepCosti, "lblDataInizio", QStringLiteral("01/01/2026"));
+    setText(frmMenuRiepCosti, "lblDataFine", QStringLiteral("31/12/2026"));
+    setText(frmMenuRiepCosti, "txtEsecutore", QString());
+    setText(frmMenuRiepCosti, "txtCodFisc", QString());
+
+    const QList<ListKind> kinds = listKinds();
+    // fill time per kind and size, for the growth factor
+    QHash<QString, QHash<int, double>> fills;
+    QHash<QString, double> peaks;
+
+    out() << Qt::endl
+          << "List windows, offscreen: fill until painted, then close until gone" << Qt::endl
+          << "  every card listed; a ratio is the median of (window / baseline) pairs run back "
+             "to back"
+          << Qt::endl;
+    for (int cards : sizes) {
+        generate(slips, cards, slipCard);
+        generate(payers, cards, payerCard);
+        const auto slipBase = [&] {
+            Bench::keep(readAndDecode(slips, TSchedaBollettino::Size, TSchedaBollettino::layout()));
+        };
+        const auto payerBase = [&] {
+            Bench::keep(readAndDecode(payers, TSchedaEsecutore::Size, TSchedaEsecutore::layout()));
+        };
+        slipBase();
+        payerBase();
+        std::vector<double> slipBases, payerBases;
+        for (int i = 0; i < repetitions; ++i) {
+            slipBases.push_back(nsOf(slipBase));
+            payerBases.push_back(nsOf(payerBase));
+        }
+        out() << Qt::endl << "  " << cards << " cards" << Qt::endl;
+        out() << "  " << QStringLiteral("[S] read and decode the slip archive").leftJustified(46)
+              << ms(median(slipBases)).rightJustified(11) << "   baseline" << Qt::endl;
+        out() << "  " << QStringLiteral("[P] read and decode the payers archive").leftJustified(46)
+              << ms(median(payerBases)).rightJustified(11) << "   baseline" << Qt::endl;
+
+        for (const ListKind& kind : kinds) {
+            const std::function<void()> base =
+                kind.payers ? std::function<void()>(payerBase) : std::function<void()>(slipBase);
+            const bool measurePeak = cards == sizes.last() && kind.label.startsWith(u's');
+            runWindow(kind.open, kind.fill, false); // warm-up
+            std::vector<double> fillNs, closeNs, fillRatio, closeRatio;
+            int lines = 0;
+            double peak = 0;
+            for (int i = 0; i < repetitions; ++i) {
+                const double b = nsOf(base);
+                const WindowRun run = runWindow(kind.open, kind.fill, measurePeak && i == 0);
+                fillNs.push_back(run.fillNs);
+                closeNs.push_back(run.closeNs);
+                fillRatio.push_back(run.fillNs / b);
+                closeRatio.push_back(run.closeNs / b);
+                lines = run.lines;
+                peak = std::max(peak, run.peakMb);
+            }
+            Bench::require(lines == cards, kind.label + QStringLiteral(" line count"));
+            const QString tag = kind.payers ? QStringLiteral("P") : QStringLiteral("S");
+            out() << "      " << kind.label.leftJustified(42)
+                  << ms(median(fillNs)).rightJustified(11) << "   " << ratio(median(fillRatio))
+                  << " x [" << tag << "]" << Qt::endl;
+            out() << "      " << QStringLiteral("  close").leftJustified(42)
+                  << ms(median(closeNs)).rightJustified(11) << "   " << ratio(median(closeRatio))
+                  << " x [" << tag << "]" << Qt::endl;
+            fills[kind.label][cards] = median(fillNs);
+            if (peak > 0)
+                peaks[kind.label] = peak;
+        }
+    }
+    if (sizes.contains(10000) && sizes.contains(100000)) {
+        out() << Qt::endl << "  growth of the fill from 10000 to 100000 cards" << Qt::endl;
+        for (const ListKind& kind : kinds)
+            out() << "      " << kind.label.leftJustified(42)
+                  << ratio(fills[kind.label][100000] / fills[kind.label][10000]).rightJustified(11)
+                  << " x" << Qt::endl;
+    }
+    for (auto it = peaks.cbegin(); it != peaks.cend(); ++it)
+        out() << "  peak RSS with the " << it.key() << " of " << sizes.last()
+              << " lines: " << QString::number(it.value(), 'f', 1) << " MB" << Qt::endl;
+}
+
+// First paint of the bare program and of ours, each started afresh, in pairs.
+void benchStartup(const QString& probeFolder, int repetitions)
+{
+    const auto launch = [&](const QString& program, double& paintMs, double& readyMs) {
+        QProcess process;
+        const auto start = std::chrono::steady_clock::now().time_since_epoch();
+        process.start(program, {});
+        Bench::require(process.waitForFinished(30000) && process.exitCode() == 0,
+                       QStringLiteral("running ") + program);
+        const double startNs = double(std::chrono::nanoseconds(start).count());
+        paintMs = readyMs = 0;
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 2)
+                continue;
+            const double at = (parts[1].toDouble() - startNs) / 1e6;
+            if (parts[0] == "paint")
+                paintMs = at;
+            else if (parts[0] == "ready")
+                readyMs = at;
+        }
+        Bench::require(paintMs > 0, QStringLiteral("first paint of ") + program);
+    };
+    const QString bare = probeFolder + QStringLiteral("/quorvida_bare_window");
+    const QString ours = probeFolder + QStringLiteral("/quorvida_startup_probe");
+    std::vector<double> bares, paints, readies, ratios, readyRatios;
+    double unused = 0;
+    launch(bare, unused, unused); // warm-up: shared libraries into the page cache
+    launch(ours, unused, unused);
+    for (int i = 0; i < repetitions; ++i) {
+        double b = 0, p = 0, r = 0;
+        launch(bare, b, unused);
+        launch(ours, p, r);
+        bares.push_back(b);
+        paints.push_back(p);
+        readies.push_back(r);
+        ratios.push_back(p / b);
+        readyRatios.push_back(r / b);
+    }
+    out() << Qt::endl
+          << "Start-up, from process start (platform " << QGuiApplication::platformName() << ")"
+          << Qt::endl;
+    out() << "  " << QStringLiteral("[Q] bare Qt Widgets program, first paint").leftJustified(50)
+          << QString::number(median(bares), 'f', 1).rightJustified(7) << " ms   baseline"
+          << Qt::endl;
+    out() << "      " << QStringLiteral("Quorvida, password window painted").leftJustified(46)
+          << QString::number(median(paints), 'f', 1).rightJustified(7) << " ms   "
+          << ratio(median(ratios)) << " x [Q]" << Qt::endl;
+    out() << "      "
+          << QStringLiteral("Quorvida, all 24 windows ready for input").leftJustified(46)
+          << QString::number(median(readies), 'f', 1).rightJustified(7) << " ms   "
+          << ratio(median(readyRatios)) << " x [Q]" << Qt::endl;
+    out() << "  ours before the first paint: "
+          << QString::number(median(paints) - median(bares), 'f', 1)
+          << " ms beyond Qt's; the 23 other windows after it: "
+          << QString::number(median(readies) - median(paints), 'f', 1) << " ms" << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Measured offscreen unless told otherwise: the same on every machine, no display needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvida_window_bench"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvida window benchmarks, as ratios against baselines marked [X]."));
+    parser.addHelpOption();
+    const QCommandLineOption sizesOption(
+        QStringLiteral("sizes"), QStringLiteral("Archive sizes, comma-separated."),
+        QStringLiteral("list"), QStringLiteral("1000,10000,100000"));
+    const QCommandLineOption repsOption(QStringLiteral("repetitions"),
+                                        QStringLiteral("Timed repetitions of each measure."),
+                                        QStringLiteral("n"), QStringLiteral("5"));
+    const QCommandLineOption folderOption(
+        QStringLiteral("folder"),
+        QStringLiteral("Existing folder under which the generated archives go."),
+        QStringLiteral("path"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Run one group: lists or startup."),
+                                        QStringLiteral("group"));
+    parser.addOptions({sizesOption, repsOption, folderOption, onlyOption});
+    parser.process(app);
+
+    QList<int> sizes;
+    for (const QString& part : parser.value(sizesOption).split(u',')) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (!ok || n <= 0) {
+            std::fprintf(stderr, "quorvida_window_bench: invalid value for --sizes\n");
+            return 1;
+        }
+        sizes << n;
+    }
+    bool ok = false;
+    const int repetitions = parser.value(repsOption).toInt(&ok);
+    if (!ok || repetitions <= 0) {
+        std::fprintf(stderr, "quorvida_window_bench: invalid value for --repetitions\n");
+        return 1;
+    }
+    const QString only = parser.value(onlyOption);
+    const QString parent =
+        parser.isSet(folderOption) ? parser.value(folderOption) : QDir::tempPath();
+    QTemporaryDir temporary(QDir(parent).filePath(QStringLiteral("quorvida_bench-XXXXXX")));
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "quorvida_window_bench: cannot create a folder in %s\n",
+                     qPrintable(parent));
+        return 1;
+    }
+    // A program folder of our own: no real archive is ever touched.
+    ProgramFolder::setOverride(temporary.path());
+    Clock::setFixedToday(QDate(2026, 12, 31));
+
+    out() << "Quorvida window benchmarks: Qt " << qVersion() << ", " << QUORVIDA_BUILD_TYPE
+          << " build, median of " << repetitions << " repetitions, platform "
+          << QGuiApplication::platformName() << Qt::endl;
+    try {
+        if (only.isEmpty() || only == u"lists") {
+            CreateApplicationWindows();
+            benchLists(temporary.path(), sizes, repetitions);
+            DestroyApplicationWindows();
+        }
+        if (only.isEmpty() || only == u"startup")
+            benchStartup(QCoreApplication::applicationDirPath(), std::max(repetitions, 7));
+    } catch (const Bench::Failure& failure) {
+        out().flush();
+        std::fprintf(stderr, "quorvida_window_bench: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
