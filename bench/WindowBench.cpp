@@ -8,6 +8,7 @@
 
 #include "app/Windows.h"
 #include "payers/Esecutori.h"
+#include "payers/ExpEsecutori.h"
 #include "payers/Ricontatta.h"
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
@@ -17,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "slips/Bollettino.h"
 #include "slips/DaSaldare.h"
+#include "slips/ExpBollettini.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/RiepCosti.h"
 #include "slips/Scadute.h"
@@ -187,7 +189,9 @@ WindowRun runWindow(const std::function<QDialog*()>& open,
         fill(window);
         QApplication::processEvents();
     });
-    run.lines = window->findChild<LineList*>(QStringLiteral("lstRecords"))->count();
+    // Export grids have no list; their rows are not counted here.
+    const auto* list = window->findChild<LineList*>(QStringLiteral("lstRecords"));
+    run.lines = list ? list->count() : -1;
     if (measurePeak)
         run.peakMb = peakRssMb();
     run.closeNs = nsOf([&] {
@@ -237,6 +241,10 @@ QList<ListKind> listKinds()
          [] { return created<TfrmRiepCosti>(frmMenuRiepCosti); }, show},
         {QStringLiteral("payer search, no filter"), true,
          [noFill] { return noFill(created<TfrmTrovaEsecutori>(frmEsecutori)); }, search},
+        {QStringLiteral("slip export grid"), false,
+         [] { return created<TfrmExpBollettini>(frmBollettino); }, show},
+        {QStringLiteral("payer export grid"), true,
+         [] { return created<TfrmExpEsecutori>(frmEsecutori); }, show},
         {QStringLiteral("re-contact list"), true,
          [] { return created<TfrmRicontatta>(frmEsecutori); }, show},
     };
@@ -309,7 +317,8 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
         for (const ListKind& kind : kinds) {
             const std::function<void()> base =
                 kind.payers ? std::function<void()>(payerBase) : std::function<void()>(slipBase);
-            const bool measurePeak = cards == sizes.last() && kind.label.startsWith(u's');
+            const bool measurePeak = cards == sizes.last() && (kind.label.startsWith(u"slip s") ||
+                                                               kind.label.endsWith(u"grid"));
             runWindow(kind.open, kind.fill, false); // warm-up
             std::vector<double> fillNs, closeNs, fillRatio, closeRatio;
             int lines = 0;
@@ -324,7 +333,7 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
                 lines = run.lines;
                 peak = std::max(peak, run.peakMb);
             }
-            Bench::require(lines == cards, kind.label + QStringLiteral(" line count"));
+            Bench::require(lines < 0 || lines == cards, kind.label + QStringLiteral(" line count"));
             const QString tag = kind.payers ? QStringLiteral("P") : QStringLiteral("S");
             out() << "      " << kind.label.leftJustified(42)
                   << ms(median(fillNs)).rightJustified(11) << "   " << ratio(median(fillRatio))
@@ -332,13 +341,15 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
             out() << "      " << QStringLiteral("  close").leftJustified(42)
                   << ms(median(closeNs)).rightJustified(11) << "   " << ratio(median(closeRatio))
                   << " x [" << tag << "]" << Qt::endl;
-            fills[kind.label][cards] = median(fillNs);
+            // The fastest run: the growth factor is then least disturbed by other load.
+            fills[kind.label][cards] = *std::min_element(fillNs.begin(), fillNs.end());
             if (peak > 0)
                 peaks[kind.label] = peak;
         }
     }
     if (sizes.contains(10000) && sizes.contains(100000)) {
-        out() << Qt::endl << "  growth of the fill from 10000 to 100000 cards" << Qt::endl;
+        out() << Qt::endl
+              << "  growth of the fill from 10000 to 100000 cards (fastest runs)" << Qt::endl;
         for (const ListKind& kind : kinds)
             out() << "      " << kind.label.leftJustified(42)
                   << ratio(fills[kind.label][100000] / fills[kind.label][10000]).rightJustified(11)
@@ -346,7 +357,8 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
     }
     for (auto it = peaks.cbegin(); it != peaks.cend(); ++it)
         out() << "  peak RSS with the " << it.key() << " of " << sizes.last()
-              << " lines: " << QString::number(it.value(), 'f', 1) << " MB" << Qt::endl;
+              << (it.key().endsWith(u"grid") ? " rows: " : " lines: ")
+              << QString::number(it.value(), 'f', 1) << " MB" << Qt::endl;
 }
 
 // First paint of the bare program and of ours, each started afresh, in pairs.
@@ -476,7 +488,7 @@ int main(int argc, char** argv)
             DestroyApplicationWindows();
         }
         if (only.isEmpty() || only == u"startup")
-            benchStartup(QCoreApplication::applicationDirPath(), std::max(repetitions, 7));
+            benchStartup(QCoreApplication::applicationDirPath(), std::max(repetitions, 15));
     } catch (const Bench::Failure& failure) {
         out().flush();
         std::fprintf(stderr, "quorvida_window_bench: %s\n", failure.what());
