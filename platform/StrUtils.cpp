@@ -36,11 +36,16 @@ bool IsStrANumber(const QString& text)
 namespace {
 
 // Reads the digits of one date part; false when the part is empty, too long or not digits.
-bool takeNumber(const QString& part, int maxDigits, int& value)
+bool takeNumber(QStringView part, int maxDigits, int& value)
 {
-    if (part.isEmpty() || part.size() > maxDigits || !IsStrANumber(part))
+    if (part.isEmpty() || part.size() > maxDigits)
         return false;
-    value = part.toInt();
+    value = 0;
+    for (QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
     return true;
 }
 
@@ -50,8 +55,11 @@ QDate StrToDate(const QString& text)
 {
     // Day, month and year in the order of the short date format, separated by the date
     // separator; one-digit day and month are accepted, the year must have four digits.
-    const QStringList order = FormatSettings::shortDateFormat().split(u'/');
-    const QStringList parts = text.trimmed().split(FormatSettings::dateSeparator());
+    // Views, not copies: the lists and summary convert a date for every card they read.
+    const QString format = FormatSettings::shortDateFormat();
+    const QList<QStringView> order = QStringView(format).split(u'/');
+    const QList<QStringView> parts =
+        QStringView(text).trimmed().split(FormatSettings::dateSeparator());
     if (parts.size() != 3 || order.size() != 3)
         return QDate();
     int d = 0, m = 0, y = 0;
