@@ -241,12 +241,13 @@ QList<ListKind> listKinds()
          [] { return created<TfrmRiepCosti>(frmMenuRiepCosti); }, show},
         {QStringLiteral("payer search, no filter"), true,
          [noFill] { return noFill(created<TfrmTrovaEsecutori>(frmEsecutori)); }, search},
+        {QStringLiteral("re-contact list"), true,
+         [] { return created<TfrmRicontatta>(frmEsecutori); }, show},
+        // Last: the memory of a grid, kept by the allocator, would swell the lists' peaks.
         {QStringLiteral("slip export grid"), false,
          [] { return created<TfrmExpBollettini>(frmBollettino); }, show},
         {QStringLiteral("payer export grid"), true,
          [] { return created<TfrmExpEsecutori>(frmEsecutori); }, show},
-        {QStringLiteral("re-contact list"), true,
-         [] { return created<TfrmRicontatta>(frmEsecutori); }, show},
     };
 }
 
@@ -286,6 +287,7 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
     // fill time per kind and size, for the growth factor
     QHash<QString, QHash<int, double>> fills;
     QHash<QString, double> peaks;
+    QHash<int, double> slipBaseMin, payerBaseMin;
 
     out() << Qt::endl
           << "List windows, offscreen: fill until painted, then close until gone" << Qt::endl
@@ -308,6 +310,8 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
             slipBases.push_back(nsOf(slipBase));
             payerBases.push_back(nsOf(payerBase));
         }
+        slipBaseMin[cards] = *std::min_element(slipBases.begin(), slipBases.end());
+        payerBaseMin[cards] = *std::min_element(payerBases.begin(), payerBases.end());
         out() << Qt::endl << "  " << cards << " cards" << Qt::endl;
         out() << "  " << QStringLiteral("[S] read and decode the slip archive").leftJustified(46)
               << ms(median(slipBases)).rightJustified(11) << "   baseline" << Qt::endl;
@@ -350,6 +354,12 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
     if (sizes.contains(10000) && sizes.contains(100000)) {
         out() << Qt::endl
               << "  growth of the fill from 10000 to 100000 cards (fastest runs)" << Qt::endl;
+        out() << "      " << QStringLiteral("[S] baseline itself").leftJustified(42)
+              << ratio(slipBaseMin[100000] / slipBaseMin[10000]).rightJustified(11) << " x"
+              << Qt::endl;
+        out() << "      " << QStringLiteral("[P] baseline itself").leftJustified(42)
+              << ratio(payerBaseMin[100000] / payerBaseMin[10000]).rightJustified(11) << " x"
+              << Qt::endl;
         for (const ListKind& kind : kinds)
             out() << "      " << kind.label.leftJustified(42)
                   << ratio(fills[kind.label][100000] / fills[kind.label][10000]).rightJustified(11)
