@@ -2,14 +2,12 @@
 
 #include "app/Windows.h"
 #include "common/ListWindow.h"
-#include "payers/EsecutoreCard.h"
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 
-#include "ui_Esecutori.h"
 #include "ui_Ricontatta.h"
 
 #include <QShowEvent>
@@ -108,7 +106,7 @@ void TfrmRicontatta::lstRecordsDblClick()
         // A failure or a line no card gives any more closes the window without a word.
         PayerLists::findByLine(line, scheda, number);
         if (number > 0)
-            EsecutoreCard::load(frmEsecutori->ui, scheda, number);
+            frmEsecutori->loadCard(scheda, number);
     }
     close();
 }

@@ -3,7 +3,6 @@
 #include "slips/Bollettino.h"
 
 #include "ui_Bollettino.h"
-#include "ui_Voci_Tariffa.h"
 
 #include "checks/CodFisc.h"
 #include "checks/PartitaIva.h"
@@ -24,8 +23,6 @@
 #include "slips/Scadute.h"
 #include "slips/StampaBol.h"
 #include "slips/TrovaBollettini.h"
-#include "ui_TrovaBollettini.h"
-#include "ui_TrovaEsecutori.h"
 
 namespace {
 
@@ -279,7 +276,7 @@ void TfrmBollettino::cmdEsportaClick()
 void TfrmBollettino::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaBollettini(this);
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    search->setCaller(CallerTag::SlipEditor);
     Modal::show(search);
     delete search;
 }
@@ -301,7 +298,7 @@ void TfrmBollettino::cmdMarginiClick()
 void TfrmBollettino::cmdImportaClick()
 {
     auto* search = new TfrmTrovaEsecutori(this);
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    search->setCaller(CallerTag::SlipEditor);
     Modal::show(search);
     delete search;
 }
@@ -309,7 +306,7 @@ void TfrmBollettino::cmdImportaClick()
 void TfrmBollettino::impCodTariffaClick()
 {
     auto* picker = new TfrmVoci_Tariffa(this);
-    picker->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    picker->setCaller(CallerTag::SlipEditor);
     Modal::show(picker);
     delete picker;
 }

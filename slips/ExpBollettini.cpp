@@ -1,6 +1,5 @@
 #include "slips/ExpBollettini.h"
 
-#include "ui_Bollettino.h"
 #include "ui_ExpBollettini.h"
 
 #include "app/Windows.h"
@@ -52,7 +51,7 @@ void TfrmExpBollettini::showEvent(QShowEvent* event)
 
 void TfrmExpBollettini::FormShow()
 {
-    const QString path = frmBollettino->ui->lblFile->text().trimmed();
+    const QString path = frmBollettino->archivePath();
     // A failure stops the filling without a word: what was read stays in the grid.
     withArchive(path, TSchedaBollettino::Size, [this](RecordArchive& archive) {
         const int cards = archive.count();

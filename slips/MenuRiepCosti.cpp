@@ -1,8 +1,8 @@
 #include "slips/MenuRiepCosti.h"
 
-#include "app/Avvio.h"
 #include "app/Windows.h"
 #include "common/CallerTags.h"
+#include "payers/PayerPick.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/Clock.h"
 #include "platform/ComboEdit.h"
@@ -18,7 +18,6 @@
 #include "slips/SchedaBollettino.h"
 
 #include "ui_MenuRiepCosti.h"
-#include "ui_TrovaEsecutori.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -169,7 +168,7 @@ void TfrmMenuRiepCosti::FormShow()
 
 void TfrmMenuRiepCosti::FormClose()
 {
-    frmAvvio->showMaximized();
+    ShowStartWindow();
     hide();
 }
 
@@ -227,7 +226,7 @@ void TfrmMenuRiepCosti::impCodTariffaClick()
 {
     auto* search = new TfrmTrovaEsecutori(this);
     // The search writes the chosen payer back into this window when it reads this tag.
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PaymentsSummary));
+    search->setCaller(CallerTag::PaymentsSummary);
     Modal::show(search);
     delete search;
 }
@@ -322,4 +321,40 @@ bool TfrmMenuRiepCosti::openSummary()
 void TfrmMenuRiepCosti::btnEsciClick()
 {
     close();
+}
+
+void TfrmMenuRiepCosti::pickPayer(const PickedPayer& payer)
+{
+    ui->txtEsecutore->setText(payer.esecutore);
+    ui->txtCodFisc->setText(payer.codFisc);
+}
+
+PaymentSummary::Request TfrmMenuRiepCosti::request() const
+{
+    PaymentSummary::Request filter;
+    filter.esecutore = ui->txtEsecutore->text();
+    filter.codFisc = ui->txtCodFisc->text();
+    filter.from = StrToDate(ui->lblDataInizio->text());
+    filter.to = StrToDate(ui->lblDataFine->text());
+    return filter;
+}
+
+QString TfrmMenuRiepCosti::archivePath() const
+{
+    return ui->lblFile->text().trimmed();
+}
+
+QString TfrmMenuRiepCosti::startDateText() const
+{
+    return ui->lblDataInizio->text();
+}
+
+QString TfrmMenuRiepCosti::endDateText() const
+{
+    return ui->lblDataFine->text();
+}
+
+void TfrmMenuRiepCosti::hideWaitNotice()
+{
+    ui->lblAttendere->setVisible(false);
 }

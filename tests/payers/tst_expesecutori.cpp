@@ -2,6 +2,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
 #include "TestSupport.h"
 #include "help/Guida.h"
 #include "help/OpenURL.h"
@@ -82,7 +83,7 @@ void TestExpEsecutori::open(const std::function<void(TfrmExpEsecutori&)>& act)
         QVERIFY(QTest::qWaitForWindowActive(exporter));
         act(*exporter);
     });
-    QTest::mouseClick(m_editor->ui->cmdEsporta, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(m_editor.get()).cmdEsporta, Qt::LeftButton);
     QCOMPARE(handler.calls(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -91,7 +92,7 @@ private:
             QVERIFY(QTest::qWaitForWindowActive(w));
             act(w);
         });
-        QTest::mouseClick(frmEsecutori->ui->cmdRicontatta, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(frmEsecutori).cmdRicontatta, Qt::LeftButton);
         QCOMPARE(handler.calls(), 1);
     }
 
@@ -176,7 +177,7 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
 {
     // Cards 1 and 3 give the same line; only card 1 is flagged.
     writeArchive({{"ROSSI", "Sì", "uno"}, {"VERDI", "Sì"}, {"ROSSI", "No", "uno"}});
-    frmEsecutori->ui->chkRicontatta->setChecked(true);
+    controlsOf(frmEsecutori).chkRicontatta->setChecked(true);
     open([](QDialog* w) {
         QCOMPARE(names(w), (QStringList{"ROSSI", "VERDI"}));
         QListWidget* l = list(w);
@@ -185,9 +186,9 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "ROSSI");
-    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), "3");
-    QVERIFY(!frmEsecutori->ui->chkRicontatta->isChecked());
+    QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "ROSSI");
+    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
+    QVERIFY(!controlsOf(frmEsecutori).chkRicontatta->isChecked());
 }
 
 QTEST_MAIN(TestRicontatta)

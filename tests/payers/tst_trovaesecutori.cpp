@@ -1,5 +1,7 @@
 #include "slips/BollettinoFixture.h"
 
+#include "FormControls_Esecutori.h"
+#include "FormControls_MenuRiepCosti.h"
 #include "payers/Esecutori.h"
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
@@ -133,7 +135,7 @@ void TestTrovaEsecutori::search()
     QFETCH(QStringList, listed);
     BollettinoFixture f;
     writePayers({"ROSSI MARIO", "BIANCHI LUCA", "DE ROSSI ANNA"});
-    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+    openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
         QCOMPARE(QApplication::focusWidget(), w->ui->txtEsecutore);
         QTest::keyClicks(w->ui->txtEsecutore, name);
         QTest::keyClick(w->ui->txtEsecutore, Qt::Key_Return);
@@ -159,15 +161,15 @@ void TestTrovaEsecutori::pickLoadsThePayerEditor()
         return Esecutori::readCard(a, 3, card) && (card.setText(S::CodFisc, "CODICE1"), true) &&
                Esecutori::writeCard(a, 3, card);
     }));
-    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+    openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
         QCOMPARE(names(w), (QStringList{"BIANCHI LUCA", "ROSSI MARIO", "ROSSI MARIO"}));
         doubleClick(w, 1);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "ROSSI MARIO");
-    QCOMPARE(frmEsecutori->ui->txtQuestioni->text(), "QUESTIONE 3");
-    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), "3");
+    QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "ROSSI MARIO");
+    QCOMPARE(controlsOf(frmEsecutori).txtQuestioni->text(), "QUESTIONE 3");
+    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
 }
 
 void TestTrovaEsecutori::importFillsTheShownSlip()
@@ -214,7 +216,7 @@ void TestTrovaEsecutori::pickFillsTheSummaryRequest()
 {
     BollettinoFixture f;
     writePayers({"ROSSI MARIO", "BIANCHI LUCA"});
-    Ui::TfrmMenuRiepCosti& request = *frmMenuRiepCosti->ui;
+    const Ui::TfrmMenuRiepCosti request = controlsOf(frmMenuRiepCosti);
     request.txtEsecutore->setText("ALTRO");
     openSearch(request.impCodTariffa, "riepilogo", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
@@ -229,14 +231,14 @@ void TestTrovaEsecutori::unknownTagCopiesNothing()
 {
     BollettinoFixture f;
     writePayers({"ROSSI MARIO"});
-    frmEsecutori->ui->txtEsecutore->setText("IN CORSO");
+    controlsOf(frmEsecutori).txtEsecutore->setText("IN CORSO");
     f.ui.txtEsecutore->setText("IN CORSO");
     runSearch("esecutore", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
         doubleClick(w, 0);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "IN CORSO");
+    QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "IN CORSO");
     QCOMPARE(f.ui.txtEsecutore->text(), "IN CORSO");
 }
 

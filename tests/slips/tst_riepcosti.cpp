@@ -18,6 +18,7 @@
 #include "slips/RiepCosti.h"
 #include "slips/SchedaBollettino.h"
 
+#include "FormControls_MenuRiepCosti.h"
 #include "ui_Guida.h"
 #include "ui_MenuRiepCosti.h"
 #include "ui_RiepCosti.h"
@@ -51,6 +52,7 @@ private:
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Dialogs::Recorder> m_dialogs;
+    Ui::TfrmMenuRiepCosti m_controls{};
     Ui::TfrmMenuRiepCosti* ui = nullptr;
 };
 
@@ -58,7 +60,8 @@ void TestRiepCosti::init()
 {
     m_env = std::make_unique<TestEnvironment>(); // today is 15/06/2014
     m_dialogs = std::make_unique<Dialogs::Recorder>();
-    ui = frmMenuRiepCosti->ui;
+    m_controls = controlsOf(frmMenuRiepCosti);
+    ui = &m_controls;
     frmAvvio->showMaximized();
     QTest::mouseClick(frmAvvio->findChild<ImageButton*>("imgRiepilogo"), Qt::LeftButton);
     QVERIFY(frmMenuRiepCosti->isVisible());
