@@ -13,6 +13,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "slips/Bollettino.h"
+#include "slips/BollettinoCard.h"
 #include "slips/MenuRiepCosti.h"
 
 #include "ui_Bollettino.h"
@@ -52,6 +53,10 @@ void copyIntoSlip(const TSchedaEsecutore& card, Ui::TfrmBollettino& u)
     };
     for (const auto& [field, edit] : fields)
         edit->setText(card.text(field));
+    // The payer editor keeps a birth day or month as typed ("7"); the slip's boxes take two
+    // digits, as leaving them would make them, so the pre-printed form gets 07.
+    for (QLineEdit* edit : {u.txtGG, u.txtMM, u.txtAA})
+        edit->setText(TwoDigits(edit->text()));
 }
 
 // The payer's name and fiscal code become the filters of the payments summary request.
@@ -178,18 +183,16 @@ void TfrmTrovaEsecutori::lstRecordsDblClick()
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     const QString caller = ui->lblMemory->text().trimmed();
     if (!line.isEmpty()) {
-        TSchedaEsecutore card;
-        int number = 0;
-        // A failure or a line no card gives any more closes the window without a word.
-        PayerLists::findByLine(line, card, number);
-        if (number > 0) {
+        // Every equal card is copied in archive order, so the last one is what remains. A
+        // failure or a line no card gives any more closes the window without a word.
+        PayerLists::forEachByLine(line, [&caller](const TSchedaEsecutore& card, int number) {
             if (caller == QLatin1String(CallerTag::PayerEditor))
                 EsecutoreCard::load(frmEsecutori->ui, card, number);
             else if (caller == QLatin1String(CallerTag::SlipEditor))
                 copyIntoSlip(card, *frmBollettino->ui);
             else if (caller == QLatin1String(CallerTag::PaymentsSummary))
                 copyIntoSummary(card, *frmMenuRiepCosti->ui);
-        }
+        });
     }
     close();
 }
