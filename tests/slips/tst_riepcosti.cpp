@@ -347,7 +347,7 @@ void TestRiepCosti::damagedAmountShowsZeroTotal()
 void TestRiepCosti::failureOnTheWayToTheSummary_data()
 {
     QTest::addColumn<int>("thrown");
-    QTest::newRow("no memory for the result window") << 0;
+    QTest::newRow("out of memory") << 0;
     QTest::newRow("standard exception") << 1;
     QTest::newRow("exception of no standard type") << 2;
 }
