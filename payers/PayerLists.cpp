@@ -48,15 +48,13 @@ bool fillRicontatta(QStringList& lines)
     });
 }
 
-bool findByLine(const QString& line, TSchedaEsecutore& found, int& number)
+bool forEachByLine(const QString& line,
+                   const std::function<void(const TSchedaEsecutore&, int)>& load)
 {
-    number = 0;
     const QString wanted = TrimCtl(line);
     return readAll([&](const TSchedaEsecutore& scheda, int position) {
-        if (TrimCtl(RigaEsecutore(scheda)) == wanted) {
-            found = scheda;
-            number = position;
-        }
+        if (TrimCtl(RigaEsecutore(scheda)) == wanted)
+            load(scheda, position);
     });
 }
 

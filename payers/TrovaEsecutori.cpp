@@ -150,18 +150,16 @@ void TfrmTrovaEsecutori::lstRecordsDblClick()
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     const QString caller = ui->lblMemory->text().trimmed();
     if (!line.isEmpty()) {
-        TSchedaEsecutore card;
-        int number = 0;
-        // A failure or a line no card gives any more closes the window without a word.
-        PayerLists::findByLine(line, card, number);
-        if (number > 0) {
+        // Every equal card is copied in archive order, so the last one is what remains. A
+        // failure or a line no card gives any more closes the window without a word.
+        PayerLists::forEachByLine(line, [&caller](const TSchedaEsecutore& card, int number) {
             if (caller == QLatin1String(CallerTag::PayerEditor))
                 frmEsecutori->loadCard(card, number);
             else if (caller == QLatin1String(CallerTag::SlipEditor))
                 frmBollettino->pickPayer(PickedPayerOf(card));
             else if (caller == QLatin1String(CallerTag::PaymentsSummary))
                 frmMenuRiepCosti->pickPayer(PickedPayerOf(card));
-        }
+        });
     }
     close();
 }

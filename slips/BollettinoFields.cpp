@@ -1,6 +1,7 @@
 // The slip editor's fields as they are typed into and left, its information line and the
 // buttons that open other windows.
 #include "slips/Bollettino.h"
+#include "slips/BollettinoCard.h"
 
 #include "ui_Bollettino.h"
 
@@ -203,7 +204,7 @@ void TfrmBollettino::applyCentsRule()
 void TfrmBollettino::twoDigitRule(KeyEdit* edit)
 {
     if (edit->text().size() == 1)
-        edit->setText(QLatin1Char('0') + edit->text().trimmed());
+        edit->setText(TwoDigits(edit->text()));
 }
 
 void TfrmBollettino::txtAnnoTariffaExit()

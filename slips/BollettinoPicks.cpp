@@ -34,6 +34,10 @@ void TfrmBollettino::pickPayer(const PickedPayer& payer)
     };
     for (const auto& [edit, text] : fields)
         edit->setText(text);
+    // The payer editor keeps a birth day or month as typed ("7"); the slip's boxes take two
+    // digits, as leaving them would make them, so the pre-printed form gets 07.
+    for (QLineEdit* edit : {ui->txtGG, ui->txtMM, ui->txtAA})
+        edit->setText(TwoDigits(edit->text()));
 }
 
 void TfrmBollettino::applyAttachments(const std::array<QString, 3>& files,

@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include <memory>
+
 namespace {
 
 const char* const YearWarning = "Attenzione: indicare l'anno solare utilizzando quattro cifre.";
@@ -38,6 +40,7 @@ const char* const ValidDate =
     "Per poter visualizzare il riepilogo è necessario indicare una data valida.";
 const char* const ValidInterval =
     "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.";
+const char* const ArchiveNotAccessible = "Attenzione: il file di archivio non risulta accessibile.";
 
 QString u8(const char* text)
 {
@@ -263,8 +266,19 @@ bool TfrmMenuRiepCosti::buildDate(QComboBox* day, QComboBox* month, const QStrin
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
-    if (!openSummary())
+    // Whatever goes wrong on the way to the summary (the result window cannot be made, a step
+    // throws) ends this request with a message; the window stays usable for the next one.
+    bool failed = false;
+    try {
+        if (!openSummary())
+            ui->lblAttendere->setVisible(false);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
         ui->lblAttendere->setVisible(false);
+        Dialogs::showMessage(u8(ArchiveNotAccessible), this);
+    }
 }
 
 bool TfrmMenuRiepCosti::openSummary()
@@ -312,9 +326,9 @@ bool TfrmMenuRiepCosti::openSummary()
         return true;
     }
     ui->lblFile->setText(SlipArchivePath(ui->txtAnno->text().trimmed()));
-    auto* summary = new TfrmRiepCosti(this);
-    Modal::show(summary);
-    delete summary;
+    // Freed also when its showing throws.
+    const std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(this));
+    Modal::show(summary.get());
     return true;
 }
 

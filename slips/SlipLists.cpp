@@ -56,15 +56,13 @@ bool fill(const QString& path, Kind kind, QStringList& lines)
     });
 }
 
-bool findByLine(const QString& path, const QString& line, TSchedaBollettino& found, int& number)
+bool forEachByLine(const QString& path, const QString& line,
+                   const std::function<void(const TSchedaBollettino&, int)>& load)
 {
-    number = 0;
     const QString wanted = TrimCtl(line);
     return readAll(path, [&](const TSchedaBollettino& scheda, int position) {
-        if (TrimCtl(RigaBollettino(scheda)) == wanted) {
-            found = scheda;
-            number = position;
-        }
+        if (TrimCtl(RigaBollettino(scheda)) == wanted)
+            load(scheda, position);
         return true;
     });
 }

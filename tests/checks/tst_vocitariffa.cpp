@@ -332,6 +332,28 @@ void TestVociTariffa::printsTitleAndLines()
     QCOMPARE(codes, expected);
     QVERIFY(texts.join(' ').contains("BASTONE ANIMATO"));
     QVERIFY(texts.join(' ').contains("Stampa eseguita in data"));
+
+    // The longest row, wider than the 273 mm of its box, is narrowed to fit it whole; a row that
+    // fits keeps its natural width.
+    const auto rowOf = [&words](const QString& code) {
+        QList<PdfWord> row;
+        for (const PdfWord& w : words)
+            if (w.text == code && w.mm.left() < 20)
+                for (const PdfWord& other : words)
+                    if (qAbs(other.mm.top() - w.mm.top()) < 0.5)
+                        row << other;
+        return row;
+    };
+    const QList<PdfWord> longest = rowOf("8617");
+    QVERIFY(!longest.isEmpty());
+    QCOMPARE(longest.last().text, "MESTIERI");
+    for (const PdfWord& w : longest)
+        QVERIFY2(w.mm.left() >= 13 - 0.5 && w.mm.right() <= 13 + 273 + 0.5, qPrintable(w.text));
+    const QList<PdfWord> first = rowOf("1417");
+    QVERIFY(!first.isEmpty());
+    const qreal courierCode = 4 * 0.6 * 8 * 25.4 / 72; // four characters of Courier 8 in mm
+    QVERIFY(qAbs(first.first().mm.width() - courierCode) < 0.2);
+    QVERIFY(longest.first().mm.width() < courierCode * 0.9);
 }
 
 QTEST_MAIN(TestVociTariffa)

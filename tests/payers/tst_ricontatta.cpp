@@ -79,6 +79,7 @@ private slots:
     void line();
     void listsFlaggedPayersByName();
     void emptyArchive();
+    void doubleClickLoadsTheLastEqualCard_data();
     void doubleClickLoadsTheLastEqualCard();
 
 private:
@@ -173,11 +174,25 @@ void TestRicontatta::emptyArchive()
     QCOMPARE(words.mid(4, 4), (QStringList{"Stampa", "eseguita", "in", "data"}));
 }
 
+void TestRicontatta::doubleClickLoadsTheLastEqualCard_data()
+{
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("later card not flagged") << "No" << true << false;
+    // Every equal card is loaded in turn: a damaged flag leaves the box as card 1 set it.
+    QTest::newRow("later flag damaged") << "X" << false << true;
+    QTest::newRow("later flag blank") << "" << false << true;
+}
+
 void TestRicontatta::doubleClickLoadsTheLastEqualCard()
 {
+    QFETCH(QString, later);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
     // Cards 1 and 3 give the same line; only card 1 is flagged.
-    writeArchive({{"ROSSI", "Sì", "uno"}, {"VERDI", "Sì"}, {"ROSSI", "No", "uno"}});
-    controlsOf(frmEsecutori).chkRicontatta->setChecked(true);
+    writeArchive({{"ROSSI", "Sì", "uno"}, {"VERDI", "Sì"}, {"ROSSI", later, "uno"}});
+    controlsOf(frmEsecutori).chkRicontatta->setChecked(before);
     open([](QDialog* w) {
         QCOMPARE(names(w), (QStringList{"ROSSI", "VERDI"}));
         QListWidget* l = list(w);
@@ -188,7 +203,7 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
     });
     QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "ROSSI");
     QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
-    QVERIFY(!controlsOf(frmEsecutori).chkRicontatta->isChecked());
+    QCOMPARE(controlsOf(frmEsecutori).chkRicontatta->isChecked(), after);
 }
 
 QTEST_MAIN(TestRicontatta)

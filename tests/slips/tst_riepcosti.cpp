@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 #include "PdfWords.h"
@@ -23,6 +24,8 @@
 #include "ui_MenuRiepCosti.h"
 #include "ui_RiepCosti.h"
 
+#include <stdexcept>
+
 using F = TSchedaBollettino;
 
 // The payments summary, from the start window's tile to the printed summary.
@@ -40,6 +43,8 @@ private slots:
     void refusedRequests();
     void summaryOfTheInterval();
     void damagedAmountShowsZeroTotal();
+    void failureOnTheWayToTheSummary_data();
+    void failureOnTheWayToTheSummary();
     void printing();
     void guideAndPayerSearch();
 
@@ -340,6 +345,46 @@ void TestRiepCosti::damagedAmountShowsZeroTotal()
              }),
              1);
     QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestRiepCosti::failureOnTheWayToTheSummary_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::newRow("out of memory") << 0;
+    QTest::newRow("standard exception") << 1;
+    QTest::newRow("exception of no standard type") << 2;
+}
+
+void TestRiepCosti::failureOnTheWayToTheSummary()
+{
+    QFETCH(int, thrown);
+    writeCards();
+    setInterval("01", "Gennaio", "31", "Dicembre");
+    QPointer<QDialog> summary;
+    {
+        Modal::Handler failing([&](QDialog* w) {
+            summary = w;
+            switch (thrown) {
+            case 0:
+                throw std::bad_alloc();
+            case 1:
+                throw std::runtime_error("step failed");
+            default:
+                throw 42;
+            }
+        });
+        QTest::mouseClick(ui->btnVisualizza, Qt::LeftButton);
+        QCOMPARE(failing.calls(), 1);
+    }
+    QCOMPARE(m_dialogs->texts(),
+             QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Plain);
+    QVERIFY(!ui->lblAttendere->isVisibleTo(frmMenuRiepCosti));
+    QVERIFY(summary.isNull()); // freed all the same
+    // The request is ready for another try.
+    QCOMPARE(visualizza([](TfrmRiepCosti* w) { QCOMPARE(w->ui->lblTotCosti->text(), "171,50"); }),
+             1);
+    QCOMPARE(m_dialogs->shown().size(), 1);
 }
 
 void TestRiepCosti::printing()

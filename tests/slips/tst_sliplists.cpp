@@ -22,7 +22,7 @@ private slots:
     void damagedDueDateIsSkipped();
     void findInList_data();
     void findInList();
-    void lastEqualCardWins();
+    void everyEqualCardInArchiveOrder();
 
 private:
     void write(const QList<TSchedaBollettino>& cards);
@@ -190,21 +190,23 @@ void TestSlipLists::findInList()
     QCOMPARE(FindInList(lines, selected, key, lastKey), found);
 }
 
-void TestSlipLists::lastEqualCardWins()
+void TestSlipLists::everyEqualCardInArchiveOrder()
 {
     TSchedaBollettino first = slip("01/01/2014", "No", "SAME");
     first.setText(F::Causale, "FIRST");
     TSchedaBollettino later = slip("01/01/2014", "Sì", "SAME");
     later.setText(F::Causale, "LATER");
     write({first, slip("02/01/2014", "No", "OTHER"), later});
-    TSchedaBollettino found;
-    int number = -1;
-    QVERIFY(SlipLists::findByLine(path(), RigaBollettino(first) + "  ", found, number));
-    QCOMPARE(number, 3);
-    QCOMPARE(found.text(F::Causale), "LATER");
+    QStringList found;
+    const auto collect = [&found](const TSchedaBollettino& s, int number) {
+        found << QStringLiteral("%1 %2").arg(number).arg(s.text(F::Causale));
+    };
+    QVERIFY(SlipLists::forEachByLine(path(), RigaBollettino(first) + "  ", collect));
+    QCOMPARE(found, (QStringList{"1 FIRST", "3 LATER"}));
 
-    QVERIFY(SlipLists::findByLine(path(), "Scad. nothing like it", found, number));
-    QCOMPARE(number, 0);
+    found.clear();
+    QVERIFY(SlipLists::forEachByLine(path(), "Scad. nothing like it", collect));
+    QVERIFY(found.isEmpty());
 }
 
 QTEST_MAIN(TestSlipLists)
