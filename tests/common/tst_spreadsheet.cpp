@@ -4,6 +4,7 @@
 #include "common/Spreadsheet.h"
 #include "payers/ExpEsecutoriRows.h"
 #include "payers/SchedaEsecutore.h"
+#include "platform/Win1252.h"
 #include "slips/ExpBollettiniRows.h"
 #include "slips/SchedaBollettino.h"
 
@@ -15,6 +16,7 @@ private slots:
     void smallSheetByteForByte();
     void cellText_data();
     void cellText();
+    void sameBytesAsTheCharacterByCharacterEncoder();
     void failingDeviceStops();
     void slipRow();
     void payerRow();
@@ -42,6 +44,43 @@ protected:
 private:
     qint64 m_limit;
 };
+
+// The writer's first encoder, one character at a time: what the files have always held.
+QByteArray referenceEncode(const QString& text)
+{
+    const auto reference = [](char32_t code) {
+        return "&#" + QByteArray::number(uint(code)) + ';';
+    };
+    QByteArray out;
+    for (const char32_t code : text.toUcs4()) {
+        switch (code) {
+        case '&':
+            out += "&amp;";
+            continue;
+        case '<':
+            out += "&lt;";
+            continue;
+        case '>':
+            out += "&gt;";
+            continue;
+        case '"':
+            out += "&quot;";
+            continue;
+        default:
+            break;
+        }
+        if (code < 0x20) {
+            out += reference(code);
+            continue;
+        }
+        const QByteArray byte = Win1252::encode(QString::fromUcs4(&code, 1));
+        if (byte == "?" && code != '?')
+            out += reference(code);
+        else
+            out += byte;
+    }
+    return out;
+}
 
 const Spreadsheet::Column Two[] = {{"Importo", 250, true}, {"Città", 100}};
 
@@ -98,6 +137,39 @@ void TestSpreadsheet::cellText()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Spreadsheet::encodeText(text), bytes);
+}
+
+void TestSpreadsheet::sameBytesAsTheCharacterByCharacterEncoder()
+{
+    // Every range the encoder treats differently, lone surrogates included.
+    QList<char16_t> alphabet;
+    for (char16_t c = 0; c < 0x180; ++c)
+        alphabet << c;
+    alphabet << 0x0192 << 0x02C6 << 0x02DC << 0x2013 << 0x2014 << 0x2018 << 0x201A << 0x201C
+             << 0x201E << 0x2020 << 0x2022 << 0x2026 << 0x2030 << 0x2039 << 0x203A << 0x20AC
+             << 0x2122 << 0x4E2D << 0xFFFD << 0xFFFF << 0xD83D << 0xDE00 << 0xDBFF << 0xDC00;
+
+    QStringList texts = {QString(),
+                         QStringLiteral("?"),
+                         QStringLiteral("ROSSI MARIO"),
+                         QStringLiteral("😀"),
+                         QStringLiteral("a😀b"),
+                         QString(QChar(0xD83D)),
+                         QString(QChar(0xDE00)) + u'x',
+                         QStringLiteral("x") + QChar(0xD83D) + QChar(0xD83D) + QChar(0xDE00)};
+    for (const char16_t c : alphabet)
+        texts << QString(QChar(c)) + QStringLiteral("ab") + QChar(c);
+    QRandomGenerator random(20141);
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int length = random.bounded(40);
+        for (int k = 0; k < length; ++k)
+            text += QChar(random.bounded(4) ? char16_t(0x20 + random.bounded(0x5F))
+                                            : alphabet.at(random.bounded(alphabet.size())));
+        texts << text;
+    }
+    for (const QString& text : texts)
+        QCOMPARE(Spreadsheet::encodeText(text), referenceEncode(text));
 }
 
 void TestSpreadsheet::failingDeviceStops()
