@@ -1,5 +1,5 @@
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -44,6 +44,12 @@ namespace {
 QByteArray left(const QByteArray& text)
 {
     return "<td style=\"text-align: left;\">" + text + "</td>";
+}
+
+// What the grid shows in a cell.
+QString shown(const QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
 }
 
 QByteArray readAll(const QString& path)
@@ -108,11 +114,11 @@ void TestExpEsecutori::exportsTheRegister()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     open([](TfrmExpEsecutori& w) {
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Esecutori in Microsoft Excel"));
-        QTableWidget* grid = w.ui->grdRecords;
-        QCOMPARE(grid->columnCount(), 26);
-        QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("2"));
-        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("BIANCHI 2"));
+        QTableView* grid = w.ui->grdRecords;
+        QCOMPARE(grid->model()->columnCount(), 26);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(shown(grid, 1, 0), QStringLiteral("2"));
+        QCOMPARE(shown(grid, 1, 1), QStringLiteral("BIANCHI 2"));
         // The IBAN column takes what the user types.
         const QModelIndex iban = grid->model()->index(0, 19);
         grid->scrollTo(iban);
@@ -125,7 +131,7 @@ void TestExpEsecutori::exportsTheRegister()
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("IT00A"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(grid->item(0, 19)->text(), QStringLiteral("IT00A"));
+        QTRY_COMPARE(shown(grid, 0, 19), QStringLiteral("IT00A"));
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
     QCOMPARE(m_dialogs->shown().size(), 2);
@@ -155,7 +161,7 @@ void TestExpEsecutori::missingArchiveGivesTenEmptyRows()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     m_dialogs->setNextAnswer(Dialogs::No);
     open([](TfrmExpEsecutori& w) {
-        QCOMPARE(w.ui->grdRecords->rowCount(), 10);
+        QCOMPARE(w.ui->grdRecords->model()->rowCount(), 10);
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
     QVERIFY(QFileInfo::exists(Esecutori::archivePath()));

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "BollettinoFixture.h"
@@ -70,8 +70,14 @@ QByteArray emptyRow()
     return row + "</tr>";
 }
 
+// What the grid shows in a cell.
+QString shown(const QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
 // Double-clicks a cell and types into the editor it opens, if any; true when one opened.
-bool typeInto(QTableWidget* grid, int row, int column, const QString& text)
+bool typeInto(QTableView* grid, int row, int column, const QString& text)
 {
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
@@ -128,16 +134,25 @@ void TestExpBollettini::gridShowsTheCardsInFileOrder()
     });
     m_fixture->openYear();
     open([](TfrmExpBollettini& w) {
-        QTableWidget* grid = w.ui->grdRecords;
+        QTableView* grid = w.ui->grdRecords;
         QCOMPARE(w.windowTitle(),
                  QStringLiteral(" Esporta archivio annuale versamenti in Microsoft Excel"));
-        QCOMPARE(grid->columnCount(), 20);
-        QCOMPARE(grid->rowCount(), 12);
+        QCOMPARE(grid->model()->columnCount(), 20);
+        QCOMPARE(grid->model()->rowCount(), 12);
         for (int row = 0; row < 12; ++row) {
-            QCOMPARE(grid->item(row, 0)->text(), QString::number(row + 1));
-            QCOMPARE(grid->item(row, 1)->text(), QStringLiteral("%1,00").arg(row + 1));
-            QCOMPARE(grid->item(row, 5)->text(), QStringLiteral("CARD %1").arg(row + 1));
+            QCOMPARE(shown(grid, row, 0), QString::number(row + 1));
+            QCOMPARE(shown(grid, row, 1), QStringLiteral("%1,00").arg(row + 1));
+            QCOMPARE(shown(grid, row, 5), QStringLiteral("CARD %1").arg(row + 1));
         }
+        const auto header = [grid](int c) {
+            return grid->model()->headerData(c, Qt::Horizontal).toString();
+        };
+        QCOMPARE(header(0), QStringLiteral("N."));
+        QCOMPARE(header(8), QStringLiteral("Comune / Stato estero di nascita"));
+        QCOMPARE(header(19), QStringLiteral("Saldato"));
+        QCOMPARE(grid->columnWidth(0), 60);
+        QCOMPARE(grid->columnWidth(15), 350);
+        QCOMPARE(grid->rowHeight(11), 21);
     });
 }
 
@@ -161,11 +176,11 @@ void TestExpBollettini::exportsWhatTheGridHolds()
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     open([](TfrmExpBollettini& w) {
-        QTableWidget* grid = w.ui->grdRecords;
+        QTableView* grid = w.ui->grdRecords;
         QVERIFY(typeInto(grid, 1, 15, QStringLiteral("già pagato")));
         QVERIFY(typeInto(grid, 1, 19, QStringLiteral("Sì")));
         QVERIFY(!typeInto(grid, 1, 5, QStringLiteral("NO")));
-        QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("CARD 2"));
+        QCOMPARE(shown(grid, 1, 5), QStringLiteral("CARD 2"));
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
 
@@ -207,7 +222,7 @@ void TestExpBollettini::emptyArchiveExportsTenEmptyRows()
     m_fixture->openYear(QStringLiteral("2013"));
     QFile::remove(m_fixture->env.file(QStringLiteral("2013.bol")));
     open([](TfrmExpBollettini& w) {
-        QCOMPARE(w.ui->grdRecords->rowCount(), 10);
+        QCOMPARE(w.ui->grdRecords->model()->rowCount(), 10);
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
     // Opening the window on a missing archive creates it empty.
