@@ -45,11 +45,17 @@ const char* const HeadAfterName[] = {
 
 const char* const End[] = {"</table>", "</body>", "</html>"};
 
+// Excel takes every cell as text from the table's x:str, LibreOffice only from a cell's own
+// number format: Text (@) here, so a CAP keeps its leading zeros and a value beginning with
+// = + - or @ stays the text it is, never a number or a live formula. Excel ignores it.
+const char* const AsText = " sdnum=\"1040;0;@\">";
+
 // Characters below 0x100 that go into the file as the one byte they are: printable ASCII
-// without the four HTML gives a meaning to, and Latin-1, which Windows-1252 holds unchanged.
+// without the four HTML gives a meaning to, and the Latin-1 letters and signs, which
+// Windows-1252 holds unchanged.
 constexpr std::array<bool, 0x100> PlainTable = [] {
     std::array<bool, 0x100> plain{};
-    for (int c = 0x20; c < 0x80; ++c)
+    for (int c = 0x20; c < 0x7F; ++c)
         plain[c] = c != '&' && c != '<' && c != '>' && c != '"';
     for (int c = 0xA0; c < 0x100; ++c)
         plain[c] = true;
@@ -87,8 +93,9 @@ void appendSpecial(QByteArray& out, char32_t code)
     default:
         break;
     }
-    // A line break would split the single run of text the file is.
-    if (code < 0x20 || code > 0xFFFF) {
+    // A line break would split the single run of text the file is; DEL and the C1 range hold
+    // nothing printable (the five bytes Windows-1252 leaves unassigned among them).
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code > 0xFFFF) {
         appendReference(out, code);
         return;
     }
@@ -192,7 +199,7 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
     for (const Column& column : columns) {
         out += "<td style=\"text-align: left; font-weight: bold;\" width=";
         out += QByteArray::number(column.width);
-        out += '>';
+        out += AsText;
         appendText(out, QString::fromUtf8(column.title));
         out += "</td>";
     }
@@ -201,8 +208,9 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
     for (int row = 0; row < rows; ++row) {
         out += "<tr>";
         for (int c = 0; c < int(columns.size()); ++c) {
-            out += columns[c].rightAligned ? "<td style=\"text-align: right;\">"
-                                           : "<td style=\"text-align: left;\">";
+            out += columns[c].rightAligned ? "<td style=\"text-align: right;\""
+                                           : "<td style=\"text-align: left;\"";
+            out += AsText;
             appendText(out, trimmedCell(cell(row, c)));
             out += "</td>";
         }

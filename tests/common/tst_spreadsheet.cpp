@@ -45,7 +45,8 @@ private:
     qint64 m_limit;
 };
 
-// The writer's first encoder, one character at a time: what the files have always held.
+// The writer's first encoder, one character at a time: what the files have always held, but
+// for DEL and 0x80 to 0x9F, now references like the other controls.
 QByteArray referenceEncode(const QString& text)
 {
     const auto reference = [](char32_t code) {
@@ -69,7 +70,7 @@ QByteArray referenceEncode(const QString& text)
         default:
             break;
         }
-        if (code < 0x20) {
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
             out += reference(code);
             continue;
         }
@@ -110,12 +111,14 @@ void TestSpreadsheet::smallSheetByteForByte()
         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
         "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
         "</head><body><table x:str><tr>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=250>Importo</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=100>Citt\xE0</td></tr>"
-        "<tr><td style=\"text-align: right;\">12,50</td><td style=\"text-align: "
-        "left;\">S\xEC</td></tr>"
-        "<tr><td style=\"text-align: right;\"></td>"
-        "<td style=\"text-align: left;\">A&amp;B&lt;&gt;&quot;</td></tr>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=250 "
+        "sdnum=\"1040;0;@\">Importo</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=100 "
+        "sdnum=\"1040;0;@\">Citt\xE0</td></tr>"
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">12,50</td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">S\xEC</td></tr>"
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\"></td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">A&amp;B&lt;&gt;&quot;</td></tr>"
         "</table></body></html>";
     QCOMPARE(buffer.data(), expected);
 }
@@ -130,6 +133,9 @@ void TestSpreadsheet::cellText_data()
     QTest::newRow("outside the code page")
         << QStringLiteral("中 😀 ?") << QByteArray("&#20013; &#128512; ?");
     QTest::newRow("line break") << QStringLiteral("a\r\nb") << QByteArray("a&#13;&#10;b");
+    // DEL and the five bytes the code page leaves unassigned, like the other controls.
+    QTest::newRow("DEL and unassigned") << QStringLiteral("a\x7F\u0081\u008D\u008F\u0090\u009Db")
+                                        << QByteArray("a&#127;&#129;&#141;&#143;&#144;&#157;b");
 }
 
 void TestSpreadsheet::cellText()
