@@ -200,7 +200,7 @@ void TestExpEsecutori::libreOfficeReadsEveryCellAsWritten()
         for (int n = 1; n <= 2; ++n) {
             const bool first = n == 1;
             S card;
-            card.setText(S::Esecutore, first ? QStringLiteral("=1+1") : QStringLiteral("-5"));
+            card.setText(S::Esecutore, first ? QStringLiteral("=1+1") : QStringLiteral("-05"));
             card.setText(S::GG, QStringLiteral("05"));
             card.setText(S::MM, QStringLiteral("11"));
             card.setText(S::AA, QStringLiteral("70"));

@@ -330,7 +330,7 @@ void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
     using S = TSchedaBollettino;
     m_fixture->writeCards(2, [](S& s, int n) {
         const bool first = n == 1;
-        s.setText(S::Intero, first ? QStringLiteral("1.234,50") : QStringLiteral("-5"));
+        s.setText(S::Intero, first ? QStringLiteral("1.234,50") : QStringLiteral("-05"));
         s.setText(S::CodTariffa, first ? QStringLiteral("0001") : QStringLiteral("0100"));
         s.setText(S::AnnoTariffa, QStringLiteral("07"));
         s.setText(S::CodFisc, QStringLiteral("RSSMRA70A01H501U"));
@@ -360,7 +360,7 @@ void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
     open([&expected](TfrmExpBollettini& w) {
         QTableView* grid = w.ui->grdRecords;
         // What the user types into the editable columns reaches the sheet as text too.
-        QVERIFY(typeInto(grid, 1, 10, QStringLiteral("-7")));
+        QVERIFY(typeInto(grid, 1, 10, QStringLiteral("-07")));
         QVERIFY(typeInto(grid, 1, 15, QStringLiteral("=2+2")));
         QVERIFY(typeInto(grid, 1, 19, QStringLiteral("@x")));
         QStringList titles;
