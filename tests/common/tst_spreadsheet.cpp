@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include "common/ExportGridModel.h"
 #include "common/Spreadsheet.h"
 #include "payers/ExpEsecutoriRows.h"
 #include "payers/SchedaEsecutore.h"
@@ -18,6 +19,7 @@ private slots:
     void cellText();
     void sameBytesAsTheCharacterByCharacterEncoder();
     void failingDeviceStops();
+    void gridModel();
     void slipRow();
     void payerRow();
 };
@@ -188,6 +190,51 @@ void TestSpreadsheet::failingDeviceStops()
         QCOMPARE(device.failed, 1);
         QVERIFY(device.data().size() <= limit);
     }
+}
+
+void TestSpreadsheet::gridModel()
+{
+    static constexpr ExportGridColumn Columns[] = {
+        {"colNum", "N.", 60, false}, {"colA", "A", 100, false}, {"colNote", "Note", 350, true}};
+    ExportGridModel model(Columns);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    {
+        // A fill cut short: the rows read stay, the others stay empty.
+        ExportGridModel::Fill fill(model, 4);
+        fill.setRow(0, {"1", "Sì €", "nota"});
+        fill.setRow(1, {"2", QString(), "x", "dropped"});
+        fill.setRow(9, {"10", "outside"});
+        QCOMPARE(resets.size(), 0);
+    }
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 3);
+    const QStringList expected[] = {
+        {"1", "Sì €", "nota"}, {"2", "", "x"}, {"", "", ""}, {"", "", ""}};
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(model.cellText(row, c), expected[row].at(c));
+            QCOMPARE(model.index(row, c).data().toString(), expected[row].at(c));
+        }
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::UserRole).toString(),
+             QStringLiteral("colNote"));
+
+    // Only the editable column takes what is typed, and it wins over what was read.
+    QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(model.index(3, 2)) & Qt::ItemIsEditable);
+    QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("no")));
+    QVERIFY(model.setData(model.index(0, 2), QStringLiteral("=1+1")));
+    QVERIFY(model.setData(model.index(3, 2), QStringLiteral("nuova")));
+    QCOMPARE(model.cellText(0, 1), QStringLiteral("Sì €"));
+    QCOMPARE(model.cellView(0, 2), QStringLiteral("=1+1"));
+    QCOMPARE(model.cellText(3, 2), QStringLiteral("nuova"));
+    QCOMPARE(model.cellText(1, 2), QStringLiteral("x"));
+
+    // A new fill starts from nothing.
+    model.resetRows(10);
+    QCOMPARE(model.rowCount(), 10);
+    QCOMPARE(model.cellText(0, 2), QString());
 }
 
 void TestSpreadsheet::slipRow()
