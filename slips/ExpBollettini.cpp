@@ -57,11 +57,10 @@ void TfrmExpBollettini::FormShow()
         const int cards = archive.count();
         if (cards == 0)
             return true;
-        ExportWindow::resetRows(ui->grdRecords, cards);
+        ExportGridModel::Fill fill(ExportWindow::rows(ui->grdRecords), cards);
         return readEach<TSchedaBollettino>(
-            archive, [this](const TSchedaBollettino& card, int number) {
-                ExportWindow::setRow(ui->grdRecords, number - 1,
-                                     ExpBollettiniRows::gridRow(card, number));
+            archive, [&fill](const TSchedaBollettino& card, int number) {
+                fill.setRow(number - 1, ExpBollettiniRows::gridRow(card, number));
                 return true;
             });
     });
