@@ -34,8 +34,17 @@ QString read(const QByteArray& record, const FieldSpec& field)
         return QString();
     const int stored = static_cast<unsigned char>(record.at(field.offset));
     const int room = int(record.size()) - field.offset - 1;
-    const int length = std::min({stored, field.capacity, room});
-    return TrimCtl(Win1252::decode(record.constData() + field.offset + 1, length));
+    const auto* text =
+        reinterpret_cast<const unsigned char*>(record.constData()) + field.offset + 1;
+    int end = std::max(0, std::min({stored, field.capacity, room}));
+    // Trimmed before decoding, which gives the same text: bytes 00..20 are the only ones that
+    // decode to U+0000..U+0020.
+    int begin = 0;
+    while (begin < end && text[begin] <= 0x20)
+        ++begin;
+    while (end > begin && text[end - 1] <= 0x20)
+        --end;
+    return Win1252::decode(reinterpret_cast<const char*>(text) + begin, end - begin);
 }
 
 } // namespace FixedText
@@ -66,6 +75,16 @@ void FixedRecord::setBytes(const QByteArray& bytes)
     m_bytes = bytes.left(size);
     if (m_bytes.size() < size)
         m_bytes.append(QByteArray(size - m_bytes.size(), '\0'));
+}
+
+void FixedRecord::setBytes(const char* bytes, qsizetype length)
+{
+    // Copied into the buffer the record already has, so a scan allocates nothing per card
+    // (unless a visitor kept a copy of the previous card, which then keeps its own bytes).
+    const qsizetype n = std::clamp<qsizetype>(length, 0, m_bytes.size());
+    char* dst = m_bytes.data();
+    std::copy(bytes, bytes + n, dst);
+    std::fill(dst + n, dst + m_bytes.size(), '\0');
 }
 
 void FixedRecord::clear()

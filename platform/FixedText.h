@@ -55,6 +55,7 @@ public:
     const QByteArray& bytes() const { return m_bytes; }
     // Takes a record read from an archive; a short buffer is padded with zeros.
     void setBytes(const QByteArray& bytes);
+    void setBytes(const char* bytes, qsizetype length);
     void clear();
 
 private:
