@@ -32,6 +32,13 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+void decodeInto(char16_t* dst, const char* bytes, int length)
+{
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes);
+    for (int i = 0; i < length; ++i)
+        dst[i] = kDecode[src[i]];
+}
+
 } // namespace
 
 namespace Win1252 {
@@ -58,11 +65,20 @@ QString decode(const char* bytes, int length)
     if (length <= 0)
         return QString();
     QString out(length, Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes);
-    for (int i = 0; i < length; ++i)
-        dst[i] = kDecode[src[i]];
+    decodeInto(reinterpret_cast<char16_t*>(out.data()), bytes, length);
     return out;
+}
+
+void appendDecoded(QString& out, const char* bytes, int length)
+{
+    if (length <= 0)
+        return;
+    const qsizetype start = out.size();
+    // Grows to the exact size, so a line keeps no spare room.
+    if (out.capacity() < start + length)
+        out.reserve(start + length);
+    out.resize(start + length);
+    decodeInto(reinterpret_cast<char16_t*>(out.data()) + start, bytes, length);
 }
 
 QString decode(const QByteArray& bytes)
