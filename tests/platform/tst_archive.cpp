@@ -24,6 +24,7 @@ private slots:
     void lockHeldElsewhereFailsTheOperation();
     void twoProcessesAppendingKeepEveryCard();
     void scanMatchesCardByCardReads();
+    void scanCutShortHandsOverWholeCardsRead();
 };
 
 void TestArchive::missingFileCreatedEmpty()
@@ -231,6 +232,35 @@ void TestArchive::scanMatchesCardByCardReads()
     }));
     QCOMPARE(visited, 400);
     QVERIFY(a.close());
+}
+
+void TestArchive::scanCutShortHandsOverWholeCardsRead()
+{
+    TestEnvironment env;
+    const QString path = env.file("cut.bol");
+    constexpr int size = 700;
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    for (int i = 0; i < 1000; ++i)
+        f.write(QByteArray::number(i + 1).leftJustified(size, '.'));
+    f.flush();
+    static constexpr FieldSpec layout[] = {{"all", 0, 250}, {"rest", 251, 448}};
+    FixedRecord record(layout, size);
+    QList<int> numbers;
+    RecordArchive a(path, size);
+    QVERIFY(a.open());
+    // Something that ignores the lock cuts the file inside a later read block: the scan fails,
+    // after handing over every whole card that was still there, as card-by-card reads would.
+    const bool ok = readEach(a, record, [&](const FixedRecord& card, int number) {
+        if (number == 1)
+            f.resize(500 * size + 100);
+        if (card.bytes().split('.').first().toInt() == number)
+            numbers.append(number);
+        return true;
+    });
+    QVERIFY(!ok);
+    QCOMPARE(numbers.size(), 500);
+    QCOMPARE(numbers.last(), 500);
 }
 
 QTEST_GUILESS_MAIN(TestArchive)
