@@ -13,6 +13,7 @@
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
 #include "platform/RecordArchive.h"
+#include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
 
 #include <QCheckBox>
@@ -77,6 +78,7 @@ private slots:
     }
     void line_data();
     void line();
+    void lineOfAnyStoredBytes();
     void listsFlaggedPayersByName();
     void emptyArchive();
     void doubleClickLoadsTheLastEqualCard_data();
@@ -134,6 +136,29 @@ void TestRicontatta::line()
     QCOMPARE(RigaEsecutore(card), expected);
     // The notes begin after the 108 characters of the fixed part.
     QCOMPARE(RigaEsecutore(card).size(), 108 + fields[6].trimmed().size());
+}
+
+void TestRicontatta::lineOfAnyStoredBytes()
+{
+    // Cards of random bytes (damaged lengths, controls, every code page character) give the
+    // line of the fields as read, each blank-padded or cut to its width.
+    const auto piece = [](const QString& text, int width) {
+        return LeftStr(text + QString(width, u' '), width);
+    };
+    QRandomGenerator random(2685);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes(S::Size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        S card;
+        card.setBytes(bytes);
+        const QString expected = piece(card.text(S::Esecutore), 23) + "  C.F. " +
+                                 piece(card.text(S::CodFisc), 16) + "  " +
+                                 piece(card.text(S::ComuneRes) + u' ' + card.text(S::ProvRes), 20) +
+                                 "  Tel. " + piece(card.text(S::Recapito), 20) + "  TAR. " +
+                                 piece(card.text(S::CodTariffa), 4) + "  " + card.text(S::Note);
+        QCOMPARE(RigaEsecutore(card), expected);
+    }
 }
 
 void TestRicontatta::listsFlaggedPayersByName()

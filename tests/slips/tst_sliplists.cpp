@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "platform/ListFind.h"
+#include "platform/StrUtils.h"
 #include "slips/SchedaBollettino.h"
 #include "slips/SlipLists.h"
 
@@ -16,6 +17,7 @@ private slots:
     void init();
     void line_data();
     void line();
+    void lineOfAnyStoredBytes();
     void filling_data();
     void filling();
     void missingArchiveIsCreatedEmpty();
@@ -97,6 +99,30 @@ void TestSlipLists::line()
     const QString line = RigaBollettino(s);
     QCOMPARE(line, expected);
     QCOMPARE(line.left(112).size(), 112);
+}
+
+void TestSlipLists::lineOfAnyStoredBytes()
+{
+    // Cards of random bytes (damaged lengths, controls, every code page character) give the
+    // line of the fields as read, each blank-padded or cut to its width.
+    const auto piece = [](const QString& text, int width) {
+        return LeftStr(TrimCtl(text) + QString(width, u' '), width);
+    };
+    QRandomGenerator random(2443);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes(F::Size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        TSchedaBollettino s;
+        s.setBytes(bytes);
+        const QString residence = s.text(F::ComuneRes) + u' ' + s.text(F::ProvRes);
+        const QString expected =
+            "Scad. " + piece(s.text(F::DataScade), 10) + "  € " + piece(s.text(F::Intero), 11) +
+            "  " + piece(s.text(F::Esecutore), 23) + " C.F. " + piece(s.text(F::CodFisc), 16) +
+            "  " + LeftStr(residence + QString(20, u' '), 20) + " TAR. " +
+            piece(s.text(F::CodTariffa), 4) + "  " + s.text(F::Note);
+        QCOMPARE(RigaBollettino(s), expected);
+    }
 }
 
 void TestSlipLists::filling_data()
