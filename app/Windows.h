@@ -60,6 +60,8 @@ void ShowMainWindow();
 // The start of the program: creates the main window, shows it and lets it paint, then creates
 // the other 23 in their order. Whatever the user does meanwhile waits until every window exists.
 void StartApplicationWindows();
+// Brings back the start window, maximized, when a working window closes (if it exists).
+void ShowStartWindow();
 // Frees them in reverse order (tests, and the end of the program).
 void DestroyApplicationWindows();
 // Object names of the windows in the order they were created.

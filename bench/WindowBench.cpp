@@ -3,6 +3,7 @@
 // file measured alongside; peak memory with the largest list; start-up to the first paint
 // against a bare Qt Widgets program.
 
+#include "Baseline.h"
 #include "BenchSupport.h"
 #include "SampleText.h"
 
@@ -120,25 +121,6 @@ void generate(const QString& path, int cards, QByteArray (*card)(int))
     Bench::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "creating " + path);
     for (int i = 0; i < cards; ++i)
         Bench::require(file.write(card(i)) > 0, "writing " + path);
-}
-
-// The yardstick: the file read in large blocks, every field of every card decoded.
-qsizetype readAndDecode(const QString& path, int recordSize, std::span<const FieldSpec> layout)
-{
-    QFile file(path);
-    Bench::require(file.open(QIODevice::ReadOnly), "reading " + path);
-    qsizetype chars = 0;
-    for (;;) {
-        const QByteArray block = file.read(qint64(recordSize) * 512);
-        if (block.size() < recordSize)
-            break;
-        for (qsizetype at = 0; at + recordSize <= block.size(); at += recordSize) {
-            const QByteArray record = QByteArray::fromRawData(block.constData() + at, recordSize);
-            for (const FieldSpec& field : layout)
-                chars += FixedText::read(record, field).size();
-        }
-    }
-    return chars;
 }
 
 double nsOf(const std::function<void()>& work)
@@ -298,10 +280,12 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
         generate(slips, cards, slipCard);
         generate(payers, cards, payerCard);
         const auto slipBase = [&] {
-            Bench::keep(readAndDecode(slips, TSchedaBollettino::Size, TSchedaBollettino::layout()));
+            Bench::keep(
+                Bench::readAndDecode(slips, TSchedaBollettino::Size, TSchedaBollettino::layout()));
         };
         const auto payerBase = [&] {
-            Bench::keep(readAndDecode(payers, TSchedaEsecutore::Size, TSchedaEsecutore::layout()));
+            Bench::keep(
+                Bench::readAndDecode(payers, TSchedaEsecutore::Size, TSchedaEsecutore::layout()));
         };
         slipBase();
         payerBase();
