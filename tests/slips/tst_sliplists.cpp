@@ -24,6 +24,8 @@ private slots:
     void damagedDueDateIsSkipped();
     void findInList_data();
     void findInList();
+    void listOrder_data();
+    void listOrder();
     void everyEqualCardInArchiveOrder();
 
 private:
@@ -214,6 +216,31 @@ void TestSlipLists::findInList()
     QFETCH(int, found);
     const QStringList lines{"ROSSI MARIO", "BIANCHI ROSA", "ROSSINI CITTÀ ", "VERDI città"};
     QCOMPARE(FindInList(lines, selected, key, lastKey), found);
+}
+
+void TestSlipLists::listOrder_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("day of the month first") << QStringList{"Scad. 31/01/2014", "Scad. 01/12/2014"}
+                                            << QStringList{"Scad. 01/12/2014", "Scad. 31/01/2014"};
+    QTest::newRow("A to Z folded, equal lines keep their order")
+        << QStringList{"rossi 2", "ROSSI 1", "Rossi 1", "rossi 1"}
+        << QStringList{"ROSSI 1", "Rossi 1", "rossi 1", "rossi 2"};
+    // Folded, Z comes after the characters between Z and a.
+    QTest::newRow("Z after [") << QStringList{"Zeta", "[nota]"} << QStringList{"[nota]", "Zeta"};
+    QTest::newRow("accented capital is not folded")
+        << QStringList{"àlfa", "Àlfa", "beta"} << QStringList{"beta", "Àlfa", "àlfa"};
+    QTest::newRow("a shorter line first")
+        << QStringList{"ROSSI ", "rossi"} << QStringList{"rossi", "ROSSI "};
+}
+
+void TestSlipLists::listOrder()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, listed);
+    SortListLines(given);
+    QCOMPARE(given, listed);
 }
 
 void TestSlipLists::everyEqualCardInArchiveOrder()
