@@ -10,16 +10,20 @@
 #include "app/Windows.h"
 #include "payers/Esecutori.h"
 #include "payers/ExpEsecutori.h"
+#include "payers/ExpEsecutoriRows.h"
 #include "payers/Ricontatta.h"
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/FixedText.h"
+#include "platform/ImageButton.h"
 #include "platform/LineList.h"
 #include "platform/ProgramFolder.h"
 #include "slips/Bollettino.h"
 #include "slips/DaSaldare.h"
 #include "slips/ExpBollettini.h"
+#include "slips/ExpBollettiniRows.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/RiepCosti.h"
 #include "slips/Scadute.h"
@@ -199,11 +203,34 @@ void search(QDialog* window)
     window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
 }
 
+// The export of a filled grid to its file: the questions answered Yes (export) and No (do not
+// open it), the file written into the program folder. Times the press until the file is there.
+double exportFileNs(const std::function<QDialog*()>& open, const QString& fileName)
+{
+    QDialog* window = open();
+    window->show();
+    QApplication::processEvents();
+    QFile::remove(ProgramFolder::file(fileName));
+    Dialogs::Recorder answers;
+    answers.setNextAnswer(Dialogs::Yes);
+    answers.setNextAnswer(Dialogs::No);
+    auto* button = window->findChild<ImageButton*>(QStringLiteral("cmdEsporta"));
+    Bench::require(button, QStringLiteral("finding cmdEsporta"));
+    const double ns = nsOf([&] { emit button->clicked(); });
+    Bench::require(QFile::exists(ProgramFolder::file(fileName)),
+                   QStringLiteral("writing ") + fileName);
+    window->close();
+    delete window;
+    QApplication::processEvents();
+    return ns;
+}
+
 struct ListKind {
     QString label;
     bool payers;
     std::function<QDialog*()> open;
     std::function<void(QDialog*)> fill;
+    const char* exportFile = nullptr; // grids: the file the export writes
 };
 
 QList<ListKind> listKinds()
@@ -227,9 +254,10 @@ QList<ListKind> listKinds()
          [] { return created<TfrmRicontatta>(frmEsecutori); }, show},
         // Last: the memory of a grid, kept by the allocator, would swell the lists' peaks.
         {QStringLiteral("slip export grid"), false,
-         [] { return created<TfrmExpBollettini>(frmBollettino); }, show},
+         [] { return created<TfrmExpBollettini>(frmBollettino); }, show,
+         ExpBollettiniRows::FileName},
         {QStringLiteral("payer export grid"), true,
-         [] { return created<TfrmExpEsecutori>(frmEsecutori); }, show},
+         [] { return created<TfrmExpEsecutori>(frmEsecutori); }, show, ExpEsecutoriRows::FileName},
     };
 }
 
@@ -329,6 +357,18 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
             out() << "      " << QStringLiteral("  close").leftJustified(42)
                   << ms(median(closeNs)).rightJustified(11) << "   " << ratio(median(closeRatio))
                   << " x [" << tag << "]" << Qt::endl;
+            if (kind.exportFile) {
+                std::vector<double> fileNs, fileRatio;
+                for (int i = 0; i < repetitions; ++i) {
+                    const double b = nsOf(base);
+                    const double ns = exportFileNs(kind.open, QLatin1String(kind.exportFile));
+                    fileNs.push_back(ns);
+                    fileRatio.push_back(ns / b);
+                }
+                out() << "      " << QStringLiteral("  file write").leftJustified(42)
+                      << ms(median(fileNs)).rightJustified(11) << "   " << ratio(median(fileRatio))
+                      << " x [" << tag << "]" << Qt::endl;
+            }
             // The fastest run: the growth factor is then least disturbed by other load.
             fills[kind.label][cards] = *std::min_element(fillNs.begin(), fillNs.end());
             if (peak > 0)
