@@ -4,17 +4,23 @@
 #include <QTranslator>
 
 #include "app/Windows.h"
+#include "platform/DesktopControls.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // The program ends only when told to: hiding a window for another one must not end it.
     app.setQuitOnLastWindowClosed(false);
+    // Italian whatever the environment says: the standard dialogs' dates, numbers and zoom
+    // figures are written as the rest of the program writes them.
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italian);
     // The standard dialogs (file, print, preview) speak Italian like the rest of the program.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+    if (qtTexts.load(italian, QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
+    DesktopControls::install();
     CreateApplicationWindows();
     ShowMainWindow();
     const int rc = app.exec();

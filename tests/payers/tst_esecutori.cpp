@@ -619,10 +619,10 @@ void TestEsecutori::digitFilter()
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Left);
     QTest::keyClick(box, Qt::Key_9);
-    QTest::keyClick(box, Qt::Key_Home); // navigation keys other than the arrows are refused
+    QTest::keyClick(box, Qt::Key_Home); // moving keys pass the filter
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(box->text(), QString("19"));
-    QCOMPARE(box->cursorPosition(), 2);
+    QCOMPARE(box->text(), QString("92"));
+    QCOMPARE(box->cursorPosition(), 0);
 }
 
 void TestEsecutori::typingRules_data()
