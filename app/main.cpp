@@ -17,8 +17,8 @@ int main(int argc, char* argv[])
     QLocale::setDefault(italian);
     // The standard dialogs (file, print, preview) speak Italian like the rest of the program.
     QTranslator qtTexts;
-    if (qtTexts.load(italian, QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     DesktopControls::install();
     CreateApplicationWindows();

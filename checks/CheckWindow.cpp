@@ -91,8 +91,7 @@ void setUpFrame(QDialog* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void filterKey(int& key, QChar& keyChar, Qt::KeyboardModifiers shift, QWidget* controlla,
-               Keys keys)
+void filterKey(int& key, QChar& keyChar, Qt::KeyboardModifiers shift, QWidget* controlla, Keys keys)
 {
     if (key == Vk::Return) {
         controlla->setFocus();

@@ -291,8 +291,7 @@ void TfrmEsecutori::fieldExit(int field)
         m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onExit));
 }
 
-void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar,
-                                 Qt::KeyboardModifiers shift)
+void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
     if (key == Vk::Return) {
         fieldControl((field + 1) % S::EditCount)->setFocus();

@@ -28,8 +28,7 @@ bool selectsOnEntry(Qt::FocusReason reason)
 bool isReturn(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    return mods == Qt::NoModifier &&
-           (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    return mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
 class Filter : public QObject
