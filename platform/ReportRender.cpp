@@ -1,7 +1,9 @@
 #include "platform/ReportRender.h"
 
+#include "platform/PdfDocumentInfo.h"
 #include "platform/ReportPage.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QImageReader>
@@ -204,13 +206,27 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
         return false;
     }
     bool ok = false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
         if (!info.author.isEmpty() || !info.subject.isEmpty())
             writer.setDocumentXmpMetadata(xmpMetadata(info));
         ok = render(page, writer);
+    }
+    if (ok && (!info.author.isEmpty() || !info.subject.isEmpty())) {
+        // Viewers and pdfinfo read the document information, not only the metadata stream.
+        const QByteArray bytes = PdfDocumentInfo::withEntries(
+            pdf.data(), {{"Title", info.title},
+                         {"Author", info.author},
+                         {"Subject", info.subject},
+                         {"Creator", info.creator},
+                         {"Producer", QStringLiteral("Qt ") + QLatin1String(qVersion())}});
+        ok = file.write(bytes) == bytes.size();
+    } else if (ok) {
+        ok = file.write(pdf.data()) == pdf.data().size();
     }
     if (!ok) {
         file.cancelWriting();

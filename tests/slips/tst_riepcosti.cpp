@@ -365,6 +365,7 @@ void TestRiepCosti::printing()
     QCOMPARE(m_dialogs->texts(), QStringList(2, "Si vuole stampare il presente riepilogo?"));
     QCOMPARE(int(m_dialogs->last().kind), int(Dialogs::Kind::Confirmation));
     QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo versamenti - Esecutore: - - -");
 
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});

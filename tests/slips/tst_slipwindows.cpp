@@ -218,6 +218,7 @@ void TestSlipWindows::printsEveryLineAcrossPages()
         QCOMPARE(list(w)->count(), 100);
     });
     QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo bollettini non saldati");
 
     const QList<PdfWord> words = pdfWords(pdf);
     QStringList texts;

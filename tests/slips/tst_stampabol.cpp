@@ -229,6 +229,7 @@ void TestStampaBol::printsOnlyTheSlipFields()
     const QString pdf = m_env->file("slip.pdf");
     PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
     open([](TfrmStampaBol* w) { click(w, "btnStampa"); });
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Bollettino TD 451");
 
     QStringList words;
     for (const PdfWord& w : pdfWords(pdf))
