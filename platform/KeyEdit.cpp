@@ -41,6 +41,10 @@ bool passesDigitFilter(int key, QChar keyChar, Qt::KeyboardModifiers shift)
 {
     if (keyChar >= u'0' && keyChar <= u'9')
         return true;
+    // Ctrl+A selects all, Ctrl+C copies; the key comes with or without its letter.
+    if ((shift & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+        (key == Qt::Key_A || key == Qt::Key_C || QStringLiteral("aAcC").contains(keyChar)))
+        return true;
     switch (key) {
     case Back:
     case Delete:
@@ -49,9 +53,6 @@ bool passesDigitFilter(int key, QChar keyChar, Qt::KeyboardModifiers shift)
     case Home:
     case End:
         return true;
-    case Qt::Key_A:
-    case Qt::Key_C:
-        return keyChar.isNull() && (shift & ~Qt::KeypadModifier) == Qt::ControlModifier;
     default:
         return false;
     }
