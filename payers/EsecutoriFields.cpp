@@ -21,7 +21,6 @@
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
-#include "ui_Voci_Tariffa.h"
 
 namespace {
 
@@ -259,7 +258,7 @@ void TfrmEsecutori::cmdEsportaClick()
 void TfrmEsecutori::impCodTariffaClick()
 {
     auto* picker = new TfrmVoci_Tariffa(this);
-    picker->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PayerEditor));
+    picker->setCaller(CallerTag::PayerEditor);
     Modal::show(picker);
     delete picker;
 }

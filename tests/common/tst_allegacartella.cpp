@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "FormControls_Bollettino.h"
+#include "FormControls_Esecutori.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
 #include "common/AllegaCartella.h"
@@ -63,19 +65,20 @@ struct Editor {
     QList<QLabel*> labels; // in the order of Texts
 };
 
-template <typename Form> QList<QLabel*> labelsOf(Form& ui)
+template <typename Form> QList<QLabel*> labelsOf(const Form& ui)
 {
     return {ui.lblFile01, ui.lblDesc01, ui.lblFile02, ui.lblDesc02, ui.lblFile03, ui.lblDesc03};
 }
 
 Editor slipEditor()
 {
-    return {frmBollettino, frmBollettino->ui->cmdAllega, labelsOf(*frmBollettino->ui)};
+    return {frmBollettino, controlsOf(frmBollettino).cmdAllega,
+            labelsOf(controlsOf(frmBollettino))};
 }
 
 Editor payerEditor()
 {
-    return {frmEsecutori, frmEsecutori->ui->cmdFile, labelsOf(*frmEsecutori->ui)};
+    return {frmEsecutori, controlsOf(frmEsecutori).cmdFile, labelsOf(controlsOf(frmEsecutori))};
 }
 
 Editor editorFor(const QString& tag)
@@ -189,8 +192,8 @@ void TestAllegaCartella::editorsPresetAndWriteBack()
     const Editor other = tag == QLatin1String(CallerTag::SlipEditor) ? payerEditor() : slipEditor();
     if (editor.window == frmBollettino) {
         frmBollettino->show();
-        frmBollettino->ui->txtAnno->setText(QStringLiteral("2014"));
-        click(frmBollettino->ui->btnApri);
+        controlsOf(frmBollettino).txtAnno->setText(QStringLiteral("2014"));
+        click(controlsOf(frmBollettino).btnApri);
     } else {
         frmEsecutori->show();
     }
@@ -410,7 +413,7 @@ void TestAllegaCartella::apriHandsThePathWhole()
         click(w->ui->btnApri02);
         QVERIFY(w->isVisible());
     });
-    emit frmBollettino->ui->cmdAllega->clicked();
+    emit controlsOf(frmBollettino).cmdAllega->clicked();
     QCOMPARE(opened, QList<QStringList>{{handed}});
     QCOMPARE(m_dialogs->shown().size(), 0);
 }

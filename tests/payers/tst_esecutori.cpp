@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
 #include "TestSupport.h"
 #include "app/Avvio.h"
 #include "app/Windows.h"
@@ -121,6 +122,7 @@ private:
     TestEnvironment* m_env = nullptr;
     Dialogs::Recorder* m_dialogs = nullptr;
     TfrmEsecutori* m_w = nullptr;
+    Ui::TfrmEsecutori m_controls{};
     Ui::TfrmEsecutori* ui = nullptr;
 };
 
@@ -129,7 +131,8 @@ void TestEsecutori::init()
     m_env = new TestEnvironment;
     m_dialogs = new Dialogs::Recorder;
     m_w = new TfrmEsecutori;
-    ui = m_w->ui;
+    m_controls = controlsOf(m_w);
+    ui = &m_controls;
 }
 
 void TestEsecutori::cleanup()

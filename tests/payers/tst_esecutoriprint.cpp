@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "help/OpenURL.h"
@@ -41,6 +42,7 @@ private:
     TestEnvironment* m_env = nullptr;
     Dialogs::Recorder* m_dialogs = nullptr;
     TfrmEsecutori* m_w = nullptr;
+    Ui::TfrmEsecutori m_controls{};
     Ui::TfrmEsecutori* ui = nullptr;
     QList<QStringList> m_opened;
 };
@@ -56,7 +58,8 @@ void TestEsecutoriPrint::init()
     m_env = new TestEnvironment;
     m_dialogs = new Dialogs::Recorder;
     m_w = new TfrmEsecutori;
-    ui = m_w->ui;
+    m_controls = controlsOf(m_w);
+    ui = &m_controls;
     m_opened.clear();
     TMisc::setOpener([this](const QString&, const QStringList& args) { m_opened << args; });
 }

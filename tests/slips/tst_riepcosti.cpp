@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 #include "PdfWords.h"
@@ -18,9 +19,12 @@
 #include "slips/RiepCosti.h"
 #include "slips/SchedaBollettino.h"
 
+#include "FormControls_MenuRiepCosti.h"
 #include "ui_Guida.h"
 #include "ui_MenuRiepCosti.h"
 #include "ui_RiepCosti.h"
+
+#include <stdexcept>
 
 using F = TSchedaBollettino;
 
@@ -41,6 +45,8 @@ private slots:
     void refusedRequests();
     void summaryOfTheInterval();
     void damagedAmountShowsZeroTotal();
+    void failureOnTheWayToTheSummary_data();
+    void failureOnTheWayToTheSummary();
     void printing();
     void guideAndPayerSearch();
 
@@ -53,6 +59,7 @@ private:
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Dialogs::Recorder> m_dialogs;
+    Ui::TfrmMenuRiepCosti m_controls{};
     Ui::TfrmMenuRiepCosti* ui = nullptr;
 };
 
@@ -60,7 +67,8 @@ void TestRiepCosti::init()
 {
     m_env = std::make_unique<TestEnvironment>(); // today is 15/06/2014
     m_dialogs = std::make_unique<Dialogs::Recorder>();
-    ui = frmMenuRiepCosti->ui;
+    m_controls = controlsOf(frmMenuRiepCosti);
+    ui = &m_controls;
     frmAvvio->showMaximized();
     QTest::mouseClick(frmAvvio->findChild<ImageButton*>("imgRiepilogo"), Qt::LeftButton);
     QVERIFY(frmMenuRiepCosti->isVisible());
@@ -381,6 +389,46 @@ void TestRiepCosti::damagedAmountShowsZeroTotal()
              }),
              1);
     QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestRiepCosti::failureOnTheWayToTheSummary_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::newRow("out of memory") << 0;
+    QTest::newRow("standard exception") << 1;
+    QTest::newRow("exception of no standard type") << 2;
+}
+
+void TestRiepCosti::failureOnTheWayToTheSummary()
+{
+    QFETCH(int, thrown);
+    writeCards();
+    setInterval("01", "Gennaio", "31", "Dicembre");
+    QPointer<QDialog> summary;
+    {
+        Modal::Handler failing([&](QDialog* w) {
+            summary = w;
+            switch (thrown) {
+            case 0:
+                throw std::bad_alloc();
+            case 1:
+                throw std::runtime_error("step failed");
+            default:
+                throw 42;
+            }
+        });
+        QTest::mouseClick(ui->btnVisualizza, Qt::LeftButton);
+        QCOMPARE(failing.calls(), 1);
+    }
+    QCOMPARE(m_dialogs->texts(),
+             QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Plain);
+    QVERIFY(!ui->lblAttendere->isVisibleTo(frmMenuRiepCosti));
+    QVERIFY(summary.isNull()); // freed all the same
+    // The request is ready for another try.
+    QCOMPARE(visualizza([](TfrmRiepCosti* w) { QCOMPARE(w->ui->lblTotCosti->text(), "171,50"); }),
+             1);
+    QCOMPARE(m_dialogs->shown().size(), 1);
 }
 
 void TestRiepCosti::printing()

@@ -25,6 +25,8 @@ private slots:
     void emptyYear();
     void findMovesTheSelection();
     void doubleClickLoadsTheLastEqualCard();
+    void equalCardsLoadInArchiveOrder_data();
+    void equalCardsLoadInArchiveOrder();
     void doubleClickBelowTheLinesOnlyCloses();
     void printsEveryLineAcrossPages();
 };
@@ -208,6 +210,51 @@ void TestSlipWindows::doubleClickLoadsTheLastEqualCard()
         doubleClick(list(w), 1);
         QVERIFY(!w->isVisible());
     });
+    QCOMPARE(f.ui.txtCausale->text(), "CAUSALE 3");
+    QCOMPARE(f.ui.lblPosizione->text(), "3");
+}
+
+void TestSlipWindows::equalCardsLoadInArchiveOrder_data()
+{
+    QTest::addColumn<bool>("expired");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("after");
+    // A flag other than "Sì" or "No" leaves the box as the earlier equal card set it.
+    QTest::newRow("unpaid, damaged later flag keeps the tick") << false << false << "Sì"
+                                                               << "X" << true;
+    QTest::newRow("expired, damaged later flag keeps the clear") << true << true << "No"
+                                                                 << "sì" << false;
+    QTest::newRow("unpaid, later flag wins") << false << false << "No"
+                                             << "Sì" << true;
+    QTest::newRow("expired, both damaged") << true << true << ""
+                                           << "X" << true;
+}
+
+void TestSlipWindows::equalCardsLoadInArchiveOrder()
+{
+    QFETCH(bool, expired);
+    QFETCH(bool, before);
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    QFETCH(bool, after);
+    BollettinoFixture f;
+    f.writeCards(3, [&](TSchedaBollettino& s, int n) {
+        // Cards 1 and 3 give the same line and are both listed.
+        s.setText(F::Esecutore, n == 2 ? "OTHER" : "SAME");
+        fillDue(s, "01/01/2014", "No");
+        s.setText(F::Rilascio, n == 1 ? first : later);
+        s.setText(F::Causale, QStringLiteral("CAUSALE %1").arg(n));
+    });
+    f.openYear();
+    f.ui.chkRilascio->setChecked(before);
+    openList(f, expired ? f.ui.cmdMargini : f.ui.cmdDaSaldare, [&](QDialog* w) {
+        QCOMPARE(payers(w), (QStringList{"OTHER", "SAME", "SAME"}));
+        doubleClick(list(w), 2);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(f.ui.chkRilascio->isChecked(), after);
     QCOMPARE(f.ui.txtCausale->text(), "CAUSALE 3");
     QCOMPARE(f.ui.lblPosizione->text(), "3");
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "FormControls_Bollettino.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -60,9 +61,9 @@ QString box(QWidget* window, const char* name)
     return window->findChild<QLineEdit*>(name)->text();
 }
 
-Ui::TfrmBollettino& editor()
+Ui::TfrmBollettino editor()
 {
-    return *frmBollettino->ui;
+    return controlsOf(frmBollettino);
 }
 
 const QByteArray Bom("\xEF\xBB\xBF");
