@@ -244,22 +244,26 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
             writer.setDocumentXmpMetadata(xmpMetadata(info));
         ok = render(page, writer);
     }
-    if (ok && (!info.author.isEmpty() || !info.subject.isEmpty())) {
-        // Viewers and pdfinfo read the document information, not only the metadata stream.
-        const QByteArray bytes = PdfDocumentInfo::withEntries(
-            pdf.data(), {{"Title", info.title},
-                         {"Author", info.author},
-                         {"Subject", info.subject},
-                         {"Creator", info.creator},
-                         {"Producer", QStringLiteral("Qt ") + QLatin1String(qVersion())}});
-        ok = file.write(bytes) == bytes.size();
-    } else if (ok) {
-        ok = file.write(pdf.data()) == pdf.data().size();
-    }
     if (!ok) {
         file.cancelWriting();
         if (error)
             *error = QStringLiteral("the page could not be drawn into the PDF file");
+        return false;
+    }
+    QByteArray bytes = pdf.data();
+    if (!info.author.isEmpty() || !info.subject.isEmpty()) {
+        // Viewers and pdfinfo read the document information, not only the metadata stream.
+        bytes = PdfDocumentInfo::withEntries(
+            bytes, {{"Title", info.title},
+                    {"Author", info.author},
+                    {"Subject", info.subject},
+                    {"Creator", info.creator},
+                    {"Producer", QStringLiteral("Qt ") + QLatin1String(qVersion())}});
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        if (error)
+            *error = file.errorString();
         return false;
     }
     if (!file.commit()) {
