@@ -4,6 +4,7 @@
 #include "FirstPaint.h"
 
 #include "app/Windows.h"
+#include "platform/DesktopControls.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -22,10 +23,13 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
     app.setQuitOnLastWindowClosed(false);
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italian);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
+    DesktopControls::install();
     StartApplicationWindows();
     printMoment("ready");
     QTimer poll;

@@ -63,9 +63,9 @@ void TfrmCarta::FormShow()
     ui->txtNumero->setFocus();
 }
 
-void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
-    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::Digits);
+    CheckWindow::filterKey(key, keyChar, shift, ui->btnControlla, CheckWindow::Keys::Digits);
 }
 
 void TfrmCarta::txtNumeroKeyUp()

@@ -108,7 +108,7 @@ private:
     // Typing rules of the 31 edits, by record field.
     void fieldEnter(int field);
     void fieldExit(int field);
-    void fieldKeyDown(int field, int& key, QChar& keyChar);
+    void fieldKeyDown(int field, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void fieldKeyUp(int field);
     QWidget* fieldControl(int field) const;
 

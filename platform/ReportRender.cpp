@@ -1,7 +1,9 @@
 #include "platform/ReportRender.h"
 
+#include "platform/PdfDocumentInfo.h"
 #include "platform/ReportPage.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -232,8 +234,10 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
         return false;
     }
     bool ok = false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
         if (!info.author.isEmpty() || !info.subject.isEmpty())
@@ -244,6 +248,22 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
         file.cancelWriting();
         if (error)
             *error = QStringLiteral("the page could not be drawn into the PDF file");
+        return false;
+    }
+    QByteArray bytes = pdf.data();
+    if (!info.author.isEmpty() || !info.subject.isEmpty()) {
+        // Viewers and pdfinfo read the document information, not only the metadata stream.
+        bytes = PdfDocumentInfo::withEntries(
+            bytes, {{"Title", info.title},
+                    {"Author", info.author},
+                    {"Subject", info.subject},
+                    {"Creator", info.creator},
+                    {"Producer", QStringLiteral("Qt ") + QLatin1String(qVersion())}});
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        if (error)
+            *error = file.errorString();
         return false;
     }
     if (!file.commit()) {

@@ -38,11 +38,6 @@ struct FieldBehaviour {
     OnRelease release;
 };
 
-bool isDigit(QChar ch)
-{
-    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-}
-
 } // namespace
 
 void TfrmBollettino::connectFields()
@@ -83,13 +78,12 @@ void TfrmBollettino::connectFields()
         QWidget* next = f.next;
         const bool digits = f.keys == Keys::Digits;
         connect(edit, &KeyEdit::keyDown, this,
-                [next, digits](int& key, QChar& ch, Qt::KeyboardModifiers) {
+                [next, digits](int& key, QChar& ch, Qt::KeyboardModifiers shift) {
                     if (key == Vk::Return) {
                         next->setFocus();
                         return;
                     }
-                    if (!digits || key == Vk::Back || key == Vk::Delete || key == Vk::Left ||
-                        key == Vk::Right || isDigit(ch))
+                    if (!digits || Vk::passesDigitFilter(key, ch, shift))
                         return;
                     key = 0;
                     ch = QChar();

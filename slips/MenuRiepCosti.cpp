@@ -109,7 +109,7 @@ TfrmMenuRiepCosti::~TfrmMenuRiepCosti()
 void TfrmMenuRiepCosti::chainKeys(KeyEdit* edit, QWidget* next, bool digitsOnly)
 {
     connect(edit, &KeyEdit::keyDown, this,
-            [next, digitsOnly](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
+            [next, digitsOnly](int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
                 if (key == Vk::Return) {
                     next->setFocus();
                     key = 0;
@@ -118,10 +118,7 @@ void TfrmMenuRiepCosti::chainKeys(KeyEdit* edit, QWidget* next, bool digitsOnly)
                 }
                 if (!digitsOnly)
                     return;
-                const bool editing =
-                    key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right;
-                const bool digit = keyChar >= u'0' && keyChar <= u'9';
-                if (!editing && !digit) {
+                if (!Vk::passesDigitFilter(key, keyChar, shift)) {
                     key = 0;
                     keyChar = QChar();
                 }

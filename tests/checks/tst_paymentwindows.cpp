@@ -213,9 +213,9 @@ void TestPaymentWindows::cardKeys()
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QString("4111"));
     QTest::keyClick(edit, Qt::Key_Right);
-    QTest::keyClick(edit, Qt::Key_Home); // dropped: the caret stays at the end
+    QTest::keyClick(edit, Qt::Key_Home); // moving keys pass the filter
     QTest::keyClicks(edit, "9");
-    QCOMPARE(edit->text(), QString("41119"));
+    QCOMPARE(edit->text(), QString("94111"));
 
     // A preset with blanks around is trimmed at the first key release.
     edit->setText("  4111  ");

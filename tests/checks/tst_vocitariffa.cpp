@@ -308,6 +308,9 @@ void TestVociTariffa::printsTitleAndLines()
     });
     QCOMPARE(dialog.calls(), 1);
     QCOMPARE(controlsOf(frmEsecutori).txtCodTariffa->text(), PayerBefore);
+    // The document goes by the list's own title.
+    QCOMPARE(pdfInfoField(pdf, "Title"),
+             "TASSE SULLE CONCESSIONI GOVERNATIVE - Elenco dei codici delle voci di tariffa");
 
     const QList<PdfWord> words = pdfWords(pdf);
     QStringList texts;

@@ -41,6 +41,7 @@ private slots:
     void browse_data();
     void browse();
     void rowsKeepToTheirOwnControls();
+    void returnPressesTheFocusedButton();
     void apriHandsThePathWhole_data();
     void apriHandsThePathWhole();
     void callerTag_data();
@@ -343,6 +344,46 @@ void TestAllegaCartella::rowsKeepToTheirOwnControls()
         QCOMPARE(texts(w.ui), expected);
         QCOMPARE(apri[row]->isEnabled(), false);
     }
+}
+
+void TestAllegaCartella::returnPressesTheFocusedButton()
+{
+    ShownWindow w(QString::fromLatin1(CallerTag::SlipEditor));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QList<QStringList> opened;
+    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    FileDialog::Handler fileDialog(FileDialog::cancel());
+    const auto press = [](QPushButton* button, Qt::Key key = Qt::Key_Return) {
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    const QList<QPushButton*> sfoglia = {w.ui.btnSfoglia01, w.ui.btnSfoglia02, w.ui.btnSfoglia03};
+    const QList<QPushButton*> apri = {w.ui.btnApri01, w.ui.btnApri02, w.ui.btnApri03};
+    for (int row = 0; row < 3; ++row) {
+        const QString path = QStringLiteral("/riga %1/file.pdf").arg(row + 1);
+        fileDialog.setAnswer(FileDialog::choose(path));
+        press(sfoglia[row]);
+        QCOMPARE(boxes(w.ui)[2 * row]->text(), path);
+        press(apri[row], Qt::Key_Enter);
+        QCOMPARE(opened.last(), QStringList{path});
+    }
+    QCOMPARE(opened.size(), 3);
+    // A description being typed: Return there presses no button.
+    w.ui.txtDesc01->setFocus();
+    QTest::keyClicks(w.ui.txtDesc01, "Scansione");
+    QTest::keyClick(w.ui.txtDesc01, Qt::Key_Return);
+    QVERIFY(w.window.isVisible());
+    press(w.ui.btnApplica);
+    QVERIFY(!w.window.isVisible());
+    QCOMPARE(labels(slipEditor()).mid(0, 2), Texts({"/riga 1/file.pdf", "Scansione"}));
+
+    ShownWindow other(QString::fromLatin1(CallerTag::SlipEditor));
+    QApplication::setActiveWindow(&other.window);
+    QVERIFY(QTest::qWaitForWindowActive(&other.window));
+    press(other.ui.btnAnnulla);
+    QVERIFY(!other.window.isVisible());
 }
 
 void TestAllegaCartella::apriHandsThePathWhole_data()

@@ -214,6 +214,7 @@ void TestRicontatta::emptyArchive()
     QVERIFY(QFile::exists(Esecutori::archivePath()));
     QCOMPARE(m_dialogs->texts(),
              QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo Esecutori da ricontattare");
     // The title and the footer, nothing between them.
     QStringList words;
     for (const PdfWord& w : pdfWords(pdf))

@@ -3,6 +3,7 @@
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "platform/Modal.h"
+#include "platform/PdfDocumentInfo.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportPrint.h"
@@ -23,6 +24,7 @@ private slots:
     void tooWideTextIsNarrowedThenCut_data();
     void tooWideTextIsNarrowedThenCut();
     void pdfExportReportsFailure();
+    void pdfDocumentInformation();
     void printAndPreviewThroughSeams();
 };
 
@@ -234,6 +236,26 @@ void TestReport::pdfExportReportsFailure()
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("%PDF"));
+}
+
+void TestReport::pdfDocumentInformation()
+{
+    TestEnvironment env;
+    const QString pdf = env.file("prova.pdf");
+    QVERIFY(ReportRender::exportPdf(
+        sample(), pdf,
+        {"Scheda informativa", "Studio Città", "Studio Città (Pescara)", "Scheda informativa"}));
+    QCOMPARE(pdfInfoField(pdf, "Title"), QStringLiteral("Scheda informativa"));
+    QCOMPARE(pdfInfoField(pdf, "Subject"), QStringLiteral("Scheda informativa"));
+    QCOMPARE(pdfInfoField(pdf, "Author"), QStringLiteral("Studio Città (Pescara)"));
+    QCOMPARE(pdfInfoField(pdf, "Creator"), QStringLiteral("Studio Città"));
+    QVERIFY(!pdfInfoField(pdf, "CreationDate").isEmpty());
+    // The page itself is untouched by the added information.
+    QCOMPARE(pdfWords(pdf).size(), 3);
+
+    // Bytes that do not end as a PDF with a cross-reference table are handed back as they are.
+    const QByteArray cut = "%PDF-1.4\n1 0 obj\n<<\n>>\nendobj\n";
+    QCOMPARE(PdfDocumentInfo::withEntries(cut, {{"Author", "x"}}), cut);
 }
 
 void TestReport::printAndPreviewThroughSeams()

@@ -41,6 +41,8 @@ private slots:
     void cleanup();
     void openedFromTheStartWindowFresh();
     void typing();
+    void typingOverTheShownYear();
+    void returnAtTheEndOfTheChainRunsTheRequest();
     void refusedRequests_data();
     void refusedRequests();
     void summaryOfTheInterval();
@@ -202,6 +204,48 @@ void TestRiepCosti::typing()
     QTest::keyClick(ui->txtMeseFine->edit(), Qt::Key_Return);
     QCOMPARE(ui->txtMeseFine->currentText(), " dicembre");
     QCOMPARE(QApplication::focusWidget(), ui->btnVisualizza);
+}
+
+void TestRiepCosti::typingOverTheShownYear()
+{
+    // The window opens with the current year; Shift+Tab from the payer box enters it selected.
+    QCOMPARE(QApplication::focusWidget(), ui->txtEsecutore);
+    QTest::keyClick(ui->txtEsecutore, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ui->txtAnno);
+    QTest::keyClicks(ui->txtAnno, "2013");
+    QCOMPARE(ui->txtAnno->text(), "2013");
+    QCOMPARE(ui->lblAnnoInizio->text(), "2013");
+    // A click places the caret where it lands, selecting nothing.
+    QTest::keyClick(ui->txtAnno, Qt::Key_Return);
+    const QPoint at(ui->txtAnno->width() / 2, ui->txtAnno->height() / 2);
+    QTest::mouseClick(ui->txtAnno, Qt::LeftButton, {}, at);
+    QVERIFY(!ui->txtAnno->hasSelectedText());
+    QCOMPARE(ui->txtAnno->cursorPosition(), ui->txtAnno->cursorPositionAt(at));
+}
+
+void TestRiepCosti::returnAtTheEndOfTheChainRunsTheRequest()
+{
+    writeCards();
+    Modal::Handler summary([](QDialog* w) { w->close(); });
+    QTest::keyClick(ui->txtEsecutore, Qt::Key_Return);
+    QTest::keyClick(ui->txtCodFisc, Qt::Key_Return);
+    QTest::keyClicks(ui->txtGiornoInizio->edit(), "01");
+    QTest::keyClick(ui->txtGiornoInizio->edit(), Qt::Key_Return);
+    QTest::keyClicks(ui->txtMeseInizio->edit(), "Gennaio");
+    QTest::keyClick(ui->txtMeseInizio->edit(), Qt::Key_Return);
+    QTest::keyClicks(ui->txtGiornoFine->edit(), "31");
+    QTest::keyClick(ui->txtGiornoFine->edit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClicks(ui->txtMeseFine->edit(), "Dicembre");
+    QTest::keyClick(ui->txtMeseFine->edit(), Qt::Key_Return);
+    // The box's own Return rule moves the focus to the button and presses nothing.
+    QCOMPARE(QApplication::focusWidget(), ui->btnVisualizza);
+    QCOMPARE(summary.calls(), 0);
+    // There Return presses it, as Space would.
+    QTest::keyClick(ui->btnVisualizza, Qt::Key_Return);
+    QCOMPARE(summary.calls(), 1);
+    QVERIFY(m_dialogs->shown().isEmpty());
+    QCOMPARE(ui->lblDataInizio->text(), "01/01/2014");
+    QCOMPARE(ui->lblDataFine->text(), "31/12/2014");
 }
 
 void TestRiepCosti::refusedRequests_data()
@@ -415,6 +459,7 @@ void TestRiepCosti::printing()
     QCOMPARE(m_dialogs->texts(), QStringList(2, "Si vuole stampare il presente riepilogo?"));
     QCOMPARE(int(m_dialogs->last().kind), int(Dialogs::Kind::Confirmation));
     QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo versamenti - Esecutore: - - -");
 
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});

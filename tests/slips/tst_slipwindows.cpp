@@ -8,6 +8,7 @@
 #include "slips/Scadute.h"
 #include "slips/SlipLists.h"
 
+#include <QPrinter>
 #include <QPushButton>
 
 using F = TSchedaBollettino;
@@ -19,6 +20,8 @@ class TestSlipWindows : public QObject
 private slots:
     void initTestCase() { CreateApplicationWindows(); }
     void cleanupTestCase() { DestroyApplicationWindows(); }
+    void printedListsGoByTheirTitle_data();
+    void printedListsGoByTheirTitle();
     void listsInLineOrder_data();
     void listsInLineOrder();
     void emptyYear();
@@ -74,6 +77,37 @@ void fillDue(TSchedaBollettino& s, const QString& due, const QString& paid)
 }
 
 } // namespace
+
+void TestSlipWindows::printedListsGoByTheirTitle_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("unpaid") << "cmdDaSaldare"
+                            << "Riepilogo bollettini non saldati";
+    QTest::newRow("expired") << "cmdMargini"
+                             << "Riepilogo bollettini scaduti e non saldati";
+}
+
+// The print job, the PDF title and the file name the print dialog proposes are the list's title.
+void TestSlipWindows::printedListsGoByTheirTitle()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    BollettinoFixture f;
+    f.writeCards(2, [](TSchedaBollettino& s, int) { fillDue(s, "01/01/2014", "No"); });
+    f.openYear();
+    const QString pdf = f.env.file("list.pdf");
+    QString docName;
+    PrintDialog::Handler dialog([&](QPrinter& printer) {
+        docName = printer.docName();
+        return PrintDialog::printToPdf(pdf)(printer);
+    });
+    openList(f, frmBollettino->findChild<QWidget*>(button),
+             [&](QDialog* w) { f.click(w->findChild<QPushButton*>("btnStampa")); });
+    QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(docName, title);
+    QCOMPARE(pdfInfoField(pdf, "Title"), title);
+}
 
 void TestSlipWindows::listsInLineOrder_data()
 {
@@ -272,6 +306,7 @@ void TestSlipWindows::printsEveryLineAcrossPages()
         QCOMPARE(list(w)->count(), 100);
     });
     QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo bollettini non saldati");
 
     const QList<PdfWord> words = pdfWords(pdf);
     QStringList texts;
