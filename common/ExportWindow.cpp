@@ -3,9 +3,9 @@
 #include "help/OpenURL.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SafeFile.h"
 
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -87,15 +87,12 @@ void exportGrid(QWidget* owner, const QTableWidget* grid, const QString& fileNam
     // Written beside and put in place only when whole: a failure leaves the previous file as
     // it was, never half a file.
     const QString path = ProgramFolder::file(fileName);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         Spreadsheet::write(file, sheetName, fileColumns, grid->rowCount(),
-                                            [grid](int row, int column) {
-                                                return cellText(grid, row, column + 1);
-                                            }) &&
-                         file.commit();
+    const bool written = SafeFile::write(path, [&](QIODevice& file) {
+        return Spreadsheet::write(
+            file, sheetName, fileColumns, grid->rowCount(),
+            [grid](int row, int column) { return cellText(grid, row, column + 1); });
+    });
     if (!written) {
-        file.cancelWriting();
         Dialogs::showMessage(
             Dialogs::joinSentences(QString::fromUtf8(CannotExport), QString::fromUtf8(FileOpen)),
             owner);

@@ -1,6 +1,7 @@
 #include "platform/ReportRender.h"
 
 #include "platform/ReportPage.h"
+#include "platform/SafeFile.h"
 
 #include <QFont>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -197,33 +197,22 @@ bool render(const ReportPage& page, QPagedPaintDevice& device)
 
 bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& info, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    bool ok = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(info.title);
-        writer.setCreator(info.creator);
-        if (!info.author.isEmpty() || !info.subject.isEmpty())
-            writer.setDocumentXmpMetadata(xmpMetadata(info));
-        ok = render(page, writer);
-    }
-    if (!ok) {
-        file.cancelWriting();
-        if (error)
-            *error = QStringLiteral("the page could not be drawn into the PDF file");
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    bool drawn = true;
+    const bool written = SafeFile::write(
+        fileName,
+        [&](QIODevice& file) {
+            QPdfWriter writer(&file);
+            writer.setTitle(info.title);
+            writer.setCreator(info.creator);
+            if (!info.author.isEmpty() || !info.subject.isEmpty())
+                writer.setDocumentXmpMetadata(xmpMetadata(info));
+            drawn = render(page, writer);
+            return drawn;
+        },
+        error);
+    if (!drawn && error)
+        *error = QStringLiteral("the page could not be drawn into the PDF file");
+    return written;
 }
 
 } // namespace ReportRender
