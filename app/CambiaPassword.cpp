@@ -1,7 +1,6 @@
 #include "app/CambiaPassword.h"
 
 #include "ui_CambiaPassword.h"
-#include "ui_Password.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -114,10 +113,7 @@ void TfrmCambiaPassword::FormClose()
 {
     if (!frmPassword)
         return;
-    frmPassword->ui->txtPassword->clear();
-    frmPassword->ui->lblMemory->clear();
-    frmPassword->show();
-    frmPassword->ui->txtPassword->setFocus();
+    frmPassword->showAgain();
 }
 
 void TfrmCambiaPassword::updateOK()

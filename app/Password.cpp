@@ -62,6 +62,14 @@ void TfrmPassword::FormShow()
     ui->txtPassword->setFocus();
 }
 
+void TfrmPassword::showAgain()
+{
+    ui->txtPassword->clear();
+    ui->lblMemory->clear();
+    show();
+    ui->txtPassword->setFocus();
+}
+
 void TfrmPassword::txtPasswordChange()
 {
     ui->cmdOK->setEnabled(!TrimCtl(ui->txtPassword->text()).isEmpty());

@@ -15,7 +15,8 @@ public:
     explicit TfrmPassword(QWidget* parent = nullptr);
     ~TfrmPassword() override;
 
-    Ui::TfrmPassword* ui;
+    // Back from the change-password window: an empty password box with the focus.
+    void showAgain();
 
 private slots:
     void FormShow();
@@ -29,4 +30,7 @@ private slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    Ui::TfrmPassword* ui;
 };

@@ -96,6 +96,12 @@ void ShowMainWindow()
     frmPassword->show();
 }
 
+void ShowStartWindow()
+{
+    if (frmAvvio)
+        frmAvvio->showMaximized();
+}
+
 void DestroyApplicationWindows()
 {
     delete frmRiepCosti;

@@ -57,6 +57,8 @@ extern TfrmRiepCosti* frmRiepCosti;
 void CreateApplicationWindows();
 // Shows the main window, the access password window: the only window visible at start.
 void ShowMainWindow();
+// Brings back the start window, maximized, when a working window closes (if it exists).
+void ShowStartWindow();
 // Frees them in reverse order (tests, and the end of the program).
 void DestroyApplicationWindows();
 // Object names of the windows in the order they were created.

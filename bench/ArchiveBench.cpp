@@ -1,4 +1,5 @@
 #include "ArchiveBench.h"
+#include "Baseline.h"
 
 #include "platform/RecordArchive.h"
 
@@ -51,20 +52,6 @@ void operation(const QString& path, int size, const QString& what,
     Bench::require(withArchive(path, size, work), what);
 }
 
-bool readAll(RecordArchive& archive, const std::function<void(const QByteArray&)>& use)
-{
-    const int n = archive.count();
-    if (!archive.seek(0))
-        return false;
-    QByteArray record;
-    for (int k = 0; k < n; ++k) {
-        if (!archive.read(record))
-            return false;
-        use(record);
-    }
-    return true;
-}
-
 } // namespace
 
 void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::Options& options,
@@ -101,6 +88,7 @@ void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::O
         while (file.read(buffer.data(), size) == size)
             Bench::keep(buffer.at(0));
     };
+    const auto readAndDecode = [&] { Bench::keep(Bench::readAndDecode(path, size, kind.layout)); };
     const auto rawReads = batch([&](int i) {
         QFile file(path);
         Bench::require(file.open(QIODevice::ReadOnly) && file.seek(qint64(picks[i]) * size) &&
@@ -136,16 +124,25 @@ void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::O
         operation(path, size, QStringLiteral("overwriting"),
                   [&](RecordArchive& a) { return a.seek(middle) && a.write(replacement); });
     });
-    // Lists, searches, exports and the summary: one operation reading every card.
-    const auto scanRecords = [&] {
+    // Lists, searches, exports and the summary: one operation reading every card with readEach.
+    const auto scan = [&](const std::function<void(const FixedRecord&)>& use) {
         operation(path, size, QStringLiteral("scan"), [&](RecordArchive& a) {
-            return readAll(a, [](const QByteArray& record) { Bench::keep(record.size()); });
+            FixedRecord record(kind.layout, size);
+            return readEach(a, record, [&](const FixedRecord& card, int) {
+                use(card);
+                return true;
+            });
         });
     };
+    const auto scanRecords = [&] {
+        scan([](const FixedRecord& card) { Bench::keep(card.bytes().at(0)); });
+    };
     const auto scanDecoded = [&] {
-        operation(path, size, QStringLiteral("scan"), [&](RecordArchive& a) {
-            return readAll(a,
-                           [&](const QByteArray& record) { Bench::keep(decodeAll(kind, record)); });
+        scan([](const FixedRecord& card) {
+            qsizetype chars = 0;
+            for (int field = 0; field < card.fieldCount(); ++field)
+                chars += card.text(field).size();
+            Bench::keep(chars);
         });
     };
     // Saving a new card; it grows the file, so it runs last.
@@ -160,6 +157,9 @@ void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::O
     const QString op = QStringLiteral("op");
     report.baseline(S, QStringLiteral("QFile: read the whole file record by record"),
                     Bench::medianNs(reps, rawScan), QString());
+    const QString D = QStringLiteral("D");
+    report.baseline(D, QStringLiteral("read in blocks, decode every field, plain loop"),
+                    Bench::medianNs(reps, readAndDecode), QString());
     report.baseline(R, QStringLiteral("QFile: open, seek, read one card, close"),
                     Bench::medianNs(reps, rawReads) / kBatch, op);
     report.baseline(W, QStringLiteral("QFile: open, seek, write one card, close"),
@@ -178,8 +178,8 @@ void benchArchive(const ArchiveKind& kind, const QString& folder, const Bench::O
                   W);
     t = Bench::against(reps, rawScan, scanRecords);
     report.result(QStringLiteral("scan, records only"), t.ns, QString(), t.ratio, S);
-    t = Bench::against(reps, rawScan, scanDecoded);
-    report.result(QStringLiteral("scan, every field decoded"), t.ns, QString(), t.ratio, S);
+    t = Bench::against(reps, readAndDecode, scanDecoded);
+    report.result(QStringLiteral("scan, every field decoded"), t.ns, QString(), t.ratio, D);
     t = Bench::against(reps, rawWrites, append);
     report.result(QStringLiteral("append a card: count, write at the end"), t.ns / kBatch, op,
                   t.ratio, W);

@@ -21,9 +21,10 @@ int main(int argc, char** argv)
         QStringLiteral("Quorvida benchmarks: median of several repetitions, as ratios against "
                        "baselines marked [X]."));
     parser.addHelpOption();
-    const QCommandLineOption cardsOption(QStringLiteral("cards"),
-                                         QStringLiteral("Cards in each generated archive."),
-                                         QStringLiteral("n"), QStringLiteral("20000"));
+    const QCommandLineOption cardsOption(
+        QStringLiteral("cards"),
+        QStringLiteral("Cards in each generated archive; a comma-separated list runs each size."),
+        QStringLiteral("n[,n...]"), QStringLiteral("1000,10000,100000"));
     const QCommandLineOption repsOption(QStringLiteral("repetitions"),
                                         QStringLiteral("Timed repetitions of each measure."),
                                         QStringLiteral("n"), QStringLiteral("7"));
@@ -44,9 +45,12 @@ int main(int argc, char** argv)
     };
     Bench::Options options;
     bool ok = true;
-    options.cards = parser.value(cardsOption).toInt(&ok);
-    if (!ok || options.cards <= 0)
-        return invalid("cards");
+    QList<int> sizes;
+    for (const QString& size : parser.value(cardsOption).split(u',')) {
+        sizes.append(size.trimmed().toInt(&ok));
+        if (!ok || sizes.last() <= 0)
+            return invalid("cards");
+    }
     options.repetitions = parser.value(repsOption).toInt(&ok);
     if (!ok || options.repetitions <= 0)
         return invalid("repetitions");
@@ -76,10 +80,13 @@ int main(int argc, char** argv)
     try {
         if (only.isEmpty() || only == u"words")
             benchAmountWords(options, report);
-        if (only.isEmpty() || only == u"slips")
-            benchSlipArchive(folder, options, report);
-        if (only.isEmpty() || only == u"payers")
-            benchPayerArchive(folder, options, report);
+        for (const int cards : sizes) {
+            options.cards = cards;
+            if (only.isEmpty() || only == u"slips")
+                benchSlipArchive(folder, options, report);
+            if (only.isEmpty() || only == u"payers")
+                benchPayerArchive(folder, options, report);
+        }
         if (only.isEmpty() || only == u"save")
             benchSave(folder, options, report);
     } catch (const Bench::Failure& failure) {

@@ -22,11 +22,11 @@ QList<int> digitsOf(const QString& text)
 
 int Vc(const QString& number)
 {
-    const QList<int> d = digitsOf(number);
+    // Nothing past the 20th character counts: in a longer number the 20th digit is the check digit.
+    const QList<int> d = digitsOf(number.left(20));
     if (d.isEmpty())
         return 0;
-    // From the check digit leftwards, every second digit is doubled; the sum is kept modulo 10
-    // so a text of any length stays in range.
+    // From the check digit leftwards, every second digit is doubled.
     int sum = 0;
     bool doubled = true;
     for (qsizetype i = d.size() - 2; i >= 0; --i, doubled = !doubled) {
@@ -39,28 +39,22 @@ int Vc(const QString& number)
     return d.last() == expected ? d.first() - 2 : 0;
 }
 
-QString CardKind(const QString& number)
+QString CardKind(int vc, const QString& trimmed)
 {
-    switch (Vc(number)) {
+    switch (vc) {
     case 1: {
-        // Told apart by the second digit, whatever stands between the digits.
-        const QList<int> d = digitsOf(number);
-        const int second = d.size() > 1 ? d[1] : -1;
-        switch (second) {
-        case 0:
-        case 6:
-        case 8:
-            return QStringLiteral("Diner's Club / Carte Blanche");
-        case 4:
-        case 7:
-            return QStringLiteral("American Express");
-        case 1:
-        case 3:
-        case 5:
-            return QStringLiteral("JCB");
-        default:
-            return QString();
-        }
+        // Told apart by the first two characters as typed, so "3 7..." names no kind.
+        const QString pair = trimmed.left(2);
+        for (const char* p : {"30", "36", "38"})
+            if (pair == QLatin1String(p))
+                return QStringLiteral("Diner's Club / Carte Blanche");
+        for (const char* p : {"34", "37"})
+            if (pair == QLatin1String(p))
+                return QStringLiteral("American Express");
+        for (const char* p : {"31", "33", "35"})
+            if (pair == QLatin1String(p))
+                return QStringLiteral("JCB");
+        return QString();
     }
     case 2:
         return QStringLiteral("Visa");

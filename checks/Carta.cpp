@@ -63,9 +63,9 @@ void TfrmCarta::FormShow()
     ui->txtNumero->setFocus();
 }
 
-void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
-    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::Digits);
+    CheckWindow::filterKey(key, keyChar, shift, ui->btnControlla, CheckWindow::Keys::Digits);
 }
 
 void TfrmCarta::txtNumeroKeyUp()
@@ -83,7 +83,7 @@ void TfrmCarta::btnControllaClick()
     }
     const int vc = Vc(ui->txtNumero->text());
     if (vc >= 1 && vc <= 4) {
-        const QString kind = CardKind(number);
+        const QString kind = CardKind(vc, number);
         const QString valid = Valid1 + number + Valid2;
         Dialogs::information(
             CheckWindow::joinResult(valid, kind.isEmpty() ? NoKind : KindIs + kind + u'.'), this);

@@ -77,11 +77,6 @@ private:
     KeyEdit* m_edit;
 };
 
-bool isDigit(QChar ch)
-{
-    return ch >= u'0' && ch <= u'9';
-}
-
 } // namespace
 
 namespace CheckWindow {
@@ -96,7 +91,7 @@ void setUpFrame(QDialog* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void filterKey(int& key, QChar& keyChar, QWidget* controlla, Keys keys)
+void filterKey(int& key, QChar& keyChar, Qt::KeyboardModifiers shift, QWidget* controlla, Keys keys)
 {
     if (key == Vk::Return) {
         controlla->setFocus();
@@ -105,8 +100,7 @@ void filterKey(int& key, QChar& keyChar, QWidget* controlla, Keys keys)
         keyChar = QChar();
         return;
     }
-    if (keys == Keys::All || key == Vk::Back || key == Vk::Delete || key == Vk::Left ||
-        key == Vk::Right || isDigit(keyChar))
+    if (keys == Keys::All || Vk::passesDigitFilter(key, keyChar, shift))
         return;
     key = 0;
     keyChar = QChar();

@@ -20,7 +20,8 @@ void setUpFrame(QDialog* window);
 // The key filter of the input edit: Return moves the focus to `controlla` and goes no further
 // (it does not run the check); in a digit window every key but a digit, Backspace, Delete and
 // the left and right arrows is cleared.
-void filterKey(int& key, QChar& keyChar, QWidget* controlla, Keys keys);
+void filterKey(int& key, QChar& keyChar, Qt::KeyboardModifiers shift, QWidget* controlla,
+               Keys keys);
 
 // Hands Tab and Shift+Tab to the edit's key-down handlers before they move the focus, so the
 // key filter sees them as it sees every other key; a Tab the filter clears goes nowhere.

@@ -54,9 +54,9 @@ void TfrmCodFisc::FormShow()
     ui->txtCodFisc->setFocus();
 }
 
-void TfrmCodFisc::txtCodFiscKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+void TfrmCodFisc::txtCodFiscKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
-    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::All);
+    CheckWindow::filterKey(key, keyChar, shift, ui->btnControlla, CheckWindow::Keys::All);
 }
 
 void TfrmCodFisc::txtCodFiscKeyUp()

@@ -58,9 +58,9 @@ void TfrmIban::FormShow()
     ui->txtIban->setFocus();
 }
 
-void TfrmIban::txtIbanKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+void TfrmIban::txtIbanKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
-    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::All);
+    CheckWindow::filterKey(key, keyChar, shift, ui->btnControlla, CheckWindow::Keys::All);
 }
 
 void TfrmIban::txtIbanKeyUp()

@@ -56,9 +56,9 @@ void TfrmPartitaIva::FormShow()
     ui->txtPartitaIva->setFocus();
 }
 
-void TfrmPartitaIva::txtPartitaIvaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
+void TfrmPartitaIva::txtPartitaIvaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
-    CheckWindow::filterKey(key, keyChar, ui->btnControlla, CheckWindow::Keys::Digits);
+    CheckWindow::filterKey(key, keyChar, shift, ui->btnControlla, CheckWindow::Keys::Digits);
 }
 
 void TfrmPartitaIva::btnControllaClick()

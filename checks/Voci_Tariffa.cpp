@@ -10,8 +10,6 @@
 #include "platform/StrUtils.h"
 #include "slips/Bollettino.h"
 
-#include "ui_Bollettino.h"
-#include "ui_Esecutori.h"
 #include "ui_Voci_Tariffa.h"
 
 #include <QShowEvent>
@@ -43,6 +41,11 @@ TfrmVoci_Tariffa::TfrmVoci_Tariffa(QWidget* parent) : QDialog(parent), ui(new Ui
 TfrmVoci_Tariffa::~TfrmVoci_Tariffa()
 {
     delete ui;
+}
+
+void TfrmVoci_Tariffa::setCaller(const char* tag)
+{
+    ui->lblMemory->setText(QString::fromLatin1(tag));
 }
 
 void TfrmVoci_Tariffa::showEvent(QShowEvent* event)
@@ -108,9 +111,9 @@ void TfrmVoci_Tariffa::lstRecordsDblClick()
         const QString code = LeftStr(line, 4);
         const QString tag = ui->lblMemory->text().trimmed();
         if (tag == QLatin1String(CallerTag::SlipEditor) && frmBollettino)
-            frmBollettino->ui->txtCodTariffa->setText(code);
+            frmBollettino->pickTariffCode(code);
         if (tag == QLatin1String(CallerTag::PayerEditor) && frmEsecutori)
-            frmEsecutori->ui->txtCodTariffa->setText(code);
+            frmEsecutori->pickTariffCode(code);
     }
     close();
 }

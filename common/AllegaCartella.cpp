@@ -2,8 +2,6 @@
 #include "common/CallerTags.h"
 
 #include "ui_AllegaCartella.h"
-#include "ui_Bollettino.h"
-#include "ui_Esecutori.h"
 
 #include "app/Windows.h"
 #include "common/Attachments.h"
@@ -28,16 +26,6 @@ const char* const TooLong =
 const char* const NotStorable =
     "Attenzione: il percorso del file scelto contiene caratteri che la scheda non può conservare.";
 const char* const ChooseAgain = "Spostare o rinominare il file, quindi sceglierlo di nuovo.";
-
-struct Labels {
-    QLabel* file[3];
-    QLabel* desc[3];
-};
-
-template <typename Form> Labels labelsOf(Form& ui)
-{
-    return {{ui.lblFile01, ui.lblFile02, ui.lblFile03}, {ui.lblDesc01, ui.lblDesc02, ui.lblDesc03}};
-}
 
 } // namespace
 
@@ -188,19 +176,20 @@ void TfrmAllegaCartella::btnApri03Click()
 void TfrmAllegaCartella::btnApplicaClick()
 {
     const QString tag = TrimCtl(ui->lblMemory->text());
-    Labels target;
-    if (tag == QLatin1String(CallerTag::SlipEditor) && frmBollettino)
-        target = labelsOf(*frmBollettino->ui);
-    else if (tag == QLatin1String(CallerTag::PayerEditor) && frmEsecutori)
-        target = labelsOf(*frmEsecutori->ui);
-    else
+    const bool toSlip = tag == QLatin1String(CallerTag::SlipEditor) && frmBollettino;
+    const bool toPayer = tag == QLatin1String(CallerTag::PayerEditor) && frmEsecutori;
+    if (!toSlip && !toPayer)
         return; // a caller the window does not know: nothing written, the window stays
-    const QLineEdit* files[3] = {ui->txtFile01, ui->txtFile02, ui->txtFile03};
-    const QLineEdit* descs[3] = {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03};
-    for (int row = 0; row < 3; ++row) {
-        target.file[row]->setText(TrimCtl(files[row]->text()));
-        target.desc[row]->setText(TrimCtl(descs[row]->text()));
-    }
+    const std::array<QString, 3> files = {TrimCtl(ui->txtFile01->text()),
+                                          TrimCtl(ui->txtFile02->text()),
+                                          TrimCtl(ui->txtFile03->text())};
+    const std::array<QString, 3> descs = {TrimCtl(ui->txtDesc01->text()),
+                                          TrimCtl(ui->txtDesc02->text()),
+                                          TrimCtl(ui->txtDesc03->text())};
+    if (toSlip)
+        frmBollettino->applyAttachments(files, descs);
+    else
+        frmEsecutori->applyAttachments(files, descs);
     accept();
 }
 

@@ -25,8 +25,9 @@ bool hits(const QString& filter, const QString& field)
 
 int hitCount(const FixedRecord& card, const QList<SearchFilter>& filters)
 {
+    // An empty filter never hits: its field is not even decoded.
     return int(std::count_if(filters.begin(), filters.end(), [&card](const SearchFilter& f) {
-        return hits(f.text, card.text(f.field));
+        return !f.text.isEmpty() && hits(f.text, card.text(f.field));
     }));
 }
 

@@ -6,8 +6,7 @@
 #include "platform/SafeFile.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -27,58 +26,28 @@ QString question(const char* first, const char* second)
     return QString::fromUtf8(first) + QStringLiteral("\r\n\r\n") + QString::fromUtf8(second);
 }
 
-// A grid column the user cannot type into.
-class ReadOnlyColumn : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return nullptr;
-    }
-};
-
 } // namespace
 
 namespace ExportWindow {
 
-void setUpGrid(QTableWidget* grid, std::span<const ExportGridColumn> columns)
+void setUpGrid(QTableView* grid, std::span<const ExportGridColumn> columns)
 {
-    grid->setColumnCount(int(columns.size()));
-    auto* readOnly = new ReadOnlyColumn(grid);
-    for (int c = 0; c < int(columns.size()); ++c) {
-        auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c].header));
-        header->setData(Qt::UserRole, QString::fromLatin1(columns[c].name));
-        grid->setHorizontalHeaderItem(c, header);
+    auto* model = new ExportGridModel(columns, grid);
+    model->resetRows(EmptyRows);
+    grid->setModel(model);
+    for (int c = 0; c < int(columns.size()); ++c)
         grid->setColumnWidth(c, columns[c].width);
-        if (!columns[c].editable)
-            grid->setItemDelegateForColumn(c, readOnly);
-    }
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(RowHeight);
     grid->setAlternatingRowColors(true);
-    resetRows(grid, EmptyRows);
 }
 
-void resetRows(QTableWidget* grid, int rows)
+ExportGridModel& rows(const QTableView* grid)
 {
-    grid->clearContents();
-    grid->setRowCount(rows);
+    return *static_cast<ExportGridModel*>(grid->model());
 }
 
-void setRow(QTableWidget* grid, int row, const QStringList& cells)
-{
-    for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c)
-        grid->setItem(row, c, new QTableWidgetItem(cells.at(c)));
-}
-
-QString cellText(const QTableWidget* grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
-void exportGrid(QWidget* owner, const QTableWidget* grid, const QString& fileName,
+void exportGrid(QWidget* owner, const QTableView* grid, const QString& fileName,
                 const QString& sheetName, std::span<const Spreadsheet::Column> fileColumns)
 {
     if (!Dialogs::question(question(AskExport, AskExportNow), owner))
@@ -87,10 +56,15 @@ void exportGrid(QWidget* owner, const QTableWidget* grid, const QString& fileNam
     // Written beside and put in place only when whole: a failure leaves the previous file as
     // it was, never half a file.
     const QString path = ProgramFolder::file(fileName);
+    const ExportGridModel& cells = rows(grid);
     const bool written = SafeFile::write(path, [&](QIODevice& file) {
-        return Spreadsheet::write(
-            file, sheetName, fileColumns, grid->rowCount(),
-            [grid](int row, int column) { return cellText(grid, row, column + 1); });
+        return Spreadsheet::write(file, sheetName, fileColumns, cells.rowCount(),
+                                  [&cells](int row, int column) {
+                                      // No copy: the rows stay as they are while
+                                      // the file is written.
+                                      const QStringView text = cells.cellView(row, column + 1);
+                                      return QString::fromRawData(text.data(), text.size());
+                                  });
     });
     if (!written) {
         Dialogs::showMessage(

@@ -136,6 +136,7 @@ void printLines(const QStringList& lines, const QString& title, QWidget* parent)
     auto page = ReportPage::load(QStringLiteral(":/templates/frxReport.json"));
     if (!page)
         return;
+    page->title = title;
     page->setText(QStringLiteral("txtTitolo"), title);
     page->setLines(QStringLiteral("txtRiepilogo"), lines);
     const qreal height = lines.size() * LineUnits;

@@ -20,14 +20,15 @@ struct Column {
 // A cell's text as the grid holds it: row and column 0-based over the exported columns.
 using CellText = std::function<QString(int row, int column)>;
 
-// Writes the head, the header row, `rows` data rows and the end, piece by piece; each cell is
-// trimmed. False as soon as a write fails.
+// Writes the head, the header row, `rows` data rows and the end, in blocks as they fill; each
+// cell is trimmed and marked as text. False as soon as a write fails, and nothing is written
+// after it.
 bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
            const CellText& cell);
 
-// A text as it goes into the file: the characters HTML gives a meaning to and the control
-// characters as references, characters the code page lacks as numeric references, the rest
-// in Windows-1252.
+// A text as it goes into the file: the characters HTML gives a meaning to as references, the
+// control characters (DEL and 0x80 to 0x9F too) and characters the code page lacks as numeric
+// references, the rest in Windows-1252.
 QByteArray encodeText(const QString& text);
 
 } // namespace Spreadsheet

@@ -52,11 +52,16 @@ void TfrmGuida::btnChiudiClick()
     close();
 }
 
+void TfrmGuida::setTopic(const GuideTopic& topic)
+{
+    ui->lblTitolo->setText(topic.title);
+    ui->txtGuida->setPlainText(topic.body());
+}
+
 void ShowGuide(QWidget* owner, const GuideTopic& topic)
 {
     auto* guide = new TfrmGuida(owner);
-    guide->ui->lblTitolo->setText(topic.title);
-    guide->ui->txtGuida->setPlainText(topic.body());
+    guide->setTopic(topic);
     Modal::show(guide);
     delete guide;
 }

@@ -18,6 +18,9 @@ public:
 
     Ui::TfrmGuida* ui;
 
+    // The topic's title and text.
+    void setTopic(const GuideTopic& topic);
+
 private slots:
     void lnkWebMouseDown();
     void lnkWebMouseUp();

@@ -1,6 +1,5 @@
 #include "payers/Esecutori.h"
 
-#include "app/Avvio.h"
 #include "app/Windows.h"
 #include "common/CallerTags.h"
 #include "help/Guida.h"
@@ -17,7 +16,6 @@
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
-#include "ui_TrovaEsecutori.h"
 
 #include <QCloseEvent>
 
@@ -113,8 +111,7 @@ void TfrmEsecutori::FormShow()
 
 void TfrmEsecutori::FormClose()
 {
-    if (frmAvvio)
-        frmAvvio->showMaximized();
+    ShowStartWindow();
     hide();
 }
 
@@ -236,7 +233,7 @@ void TfrmEsecutori::cmdGuidaClick()
 void TfrmEsecutori::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaEsecutori(this);
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PayerEditor));
+    search->setCaller(CallerTag::PayerEditor);
     Modal::show(search);
     delete search;
 }

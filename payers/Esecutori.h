@@ -3,10 +3,12 @@
 #include <QList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class HighlightFrame;
 class KeyEdit;
+class TSchedaEsecutore;
 namespace Ui {
 class TfrmEsecutori;
 }
@@ -19,8 +21,13 @@ public:
     explicit TfrmEsecutori(QWidget* parent = nullptr);
     ~TfrmEsecutori() override;
 
-    // Public so that the windows that load cards or pick values write straight into it.
-    Ui::TfrmEsecutori* ui;
+    // What other windows put into the card shown: a tariff code picked from the tariff list, the
+    // attachments applied in the attachments window, a card found in the payer search or the
+    // re-contact list, with its number.
+    void pickTariffCode(const QString& code);
+    void applyAttachments(const std::array<QString, 3>& files,
+                          const std::array<QString, 3>& descriptions);
+    void loadCard(const TSchedaEsecutore& card, int number);
 
 private slots:
     void FormCreate();
@@ -83,6 +90,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Ui::TfrmEsecutori* ui;
+
     // The number shown in lblPosizione, 0 for a new card.
     int shownNumber() const;
     // One navigation: `pick` gets the card count and answers the card to show, NoCard to
@@ -99,7 +108,7 @@ private:
     // Typing rules of the 31 edits, by record field.
     void fieldEnter(int field);
     void fieldExit(int field);
-    void fieldKeyDown(int field, int& key, QChar& keyChar);
+    void fieldKeyDown(int field, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void fieldKeyUp(int field);
     QWidget* fieldControl(int field) const;
 

@@ -21,7 +21,6 @@
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
-#include "ui_Voci_Tariffa.h"
 
 namespace {
 
@@ -98,8 +97,8 @@ void TfrmEsecutori::connectFields()
         connect(edit, &KeyEdit::entered, this, [this, field] { fieldEnter(field); });
         connect(edit, &KeyEdit::exited, this, [this, field] { fieldExit(field); });
         connect(edit, &KeyEdit::keyDown, this,
-                [this, field](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
-                    fieldKeyDown(field, key, keyChar);
+                [this, field](int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+                    fieldKeyDown(field, key, keyChar, shift);
                 });
         connect(edit, &KeyEdit::keyUp, this, [this, field] { fieldKeyUp(field); });
     }
@@ -259,7 +258,7 @@ void TfrmEsecutori::cmdEsportaClick()
 void TfrmEsecutori::impCodTariffaClick()
 {
     auto* picker = new TfrmVoci_Tariffa(this);
-    picker->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PayerEditor));
+    picker->setCaller(CallerTag::PayerEditor);
     Modal::show(picker);
     delete picker;
 }
@@ -291,7 +290,7 @@ void TfrmEsecutori::fieldExit(int field)
         m_edits[field]->replaceText(folded(m_edits[field]->text(), kRules[field].onExit));
 }
 
-void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar)
+void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
     if (key == Vk::Return) {
         fieldControl((field + 1) % S::EditCount)->setFocus();
@@ -299,9 +298,7 @@ void TfrmEsecutori::fieldKeyDown(int field, int& key, QChar& keyChar)
     }
     if (!kRules[field].digitsOnly)
         return;
-    if (key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right)
-        return;
-    if (keyChar >= QLatin1Char('0') && keyChar <= QLatin1Char('9'))
+    if (Vk::passesDigitFilter(key, keyChar, shift))
         return;
     key = 0;
     keyChar = QChar();

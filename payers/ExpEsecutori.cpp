@@ -53,11 +53,10 @@ void TfrmExpEsecutori::FormShow()
         const int cards = archive.count();
         if (cards == 0)
             return true;
-        ExportWindow::resetRows(ui->grdRecords, cards);
+        ExportGridModel::Fill fill(ExportWindow::rows(ui->grdRecords), cards);
         return readEach<TSchedaEsecutore>(
-            archive, [this](const TSchedaEsecutore& card, int number) {
-                ExportWindow::setRow(ui->grdRecords, number - 1,
-                                     ExpEsecutoriRows::gridRow(card, number));
+            archive, [&fill](const TSchedaEsecutore& card, int number) {
+                fill.setRow(number - 1, ExpEsecutoriRows::gridRow(card, number));
                 return true;
             });
     });

@@ -8,11 +8,8 @@
 
 namespace {
 
-// Blank-padded or cut to exactly `width` characters.
-QString piece(const QString& text, int width)
-{
-    return LeftStr(text + QString(width, u' '), width);
-}
+// The characters of a line before the notes.
+constexpr int FixedPart = 108;
 
 template <typename Visit> bool readAll(Visit&& visit)
 {
@@ -29,13 +26,31 @@ template <typename Visit> bool readAll(Visit&& visit)
 QString RigaEsecutore(const TSchedaEsecutore& s)
 {
     using F = TSchedaEsecutore;
-    const auto padded = [&s](int field, int width) { return piece(TrimCtl(s.text(field)), width); };
+    // Built in one buffer, the fields decoded straight into it: a list holds a line per card.
+    QString line;
+    line.reserve(FixedPart);
+    const auto padded = [&](int field, int width) {
+        const qsizetype start = line.size();
+        s.appendText(field, line);
+        line.resize(start + width, u' ');
+    };
+    padded(F::Esecutore, 23);
+    line += QStringLiteral("  C.F. ");
+    padded(F::CodFisc, 16);
+    line += QStringLiteral("  ");
     // The joined residence is not trimmed again: no municipality leaves a leading blank.
-    const QString residence = TrimCtl(s.text(F::ComuneRes)) + u' ' + TrimCtl(s.text(F::ProvRes));
-    return padded(F::Esecutore, 23) + QStringLiteral("  C.F. ") + padded(F::CodFisc, 16) +
-           QStringLiteral("  ") + piece(residence, 20) + QStringLiteral("  Tel. ") +
-           padded(F::Recapito, 20) + QStringLiteral("  TAR. ") + padded(F::CodTariffa, 4) +
-           QStringLiteral("  ") + TrimCtl(s.text(F::Note));
+    const qsizetype residence = line.size();
+    s.appendText(F::ComuneRes, line);
+    line += u' ';
+    s.appendText(F::ProvRes, line);
+    line.resize(residence + 20, u' ');
+    line += QStringLiteral("  Tel. ");
+    padded(F::Recapito, 20);
+    line += QStringLiteral("  TAR. ");
+    padded(F::CodTariffa, 4);
+    line += QStringLiteral("  ");
+    s.appendText(F::Note, line);
+    return line;
 }
 
 namespace PayerLists {
@@ -48,15 +63,13 @@ bool fillRicontatta(QStringList& lines)
     });
 }
 
-bool findByLine(const QString& line, TSchedaEsecutore& found, int& number)
+bool forEachByLine(const QString& line,
+                   const std::function<void(const TSchedaEsecutore&, int)>& load)
 {
-    number = 0;
     const QString wanted = TrimCtl(line);
     return readAll([&](const TSchedaEsecutore& scheda, int position) {
-        if (TrimCtl(RigaEsecutore(scheda)) == wanted) {
-            found = scheda;
-            number = position;
-        }
+        if (TrimCtl(RigaEsecutore(scheda)) == wanted)
+            load(scheda, position);
     });
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct SearchFilter;
 class TSchedaEsecutore;
 
@@ -16,10 +18,11 @@ namespace PayerLists {
 // "Sì"). A failure ends the reading: the lines added so far stay and false is returned.
 bool fillRicontatta(QStringList& lines);
 
-// Finds the card whose line equals `line` (both trimmed) by reading the whole payers archive;
-// among equal lines the last card wins. `number` is its 1-based number, 0 when none was found. A
-// failure ends the reading and returns false; what was found before it is kept.
-bool findByLine(const QString& line, TSchedaEsecutore& scheda, int& number);
+// Reads the whole payers archive and hands every card whose line equals `line` (both trimmed) to
+// `load` with its 1-based number, in archive order, so a later equal card is applied over an
+// earlier one. A failure ends the reading and returns false; the cards handed on before it stay so.
+bool forEachByLine(const QString& line,
+                   const std::function<void(const TSchedaEsecutore&, int)>& load);
 
 // Appends the line of every card of the payers archive that the filters find, by the matching
 // rule of CardSearch. A failure ends the reading and returns false.

@@ -2,14 +2,12 @@
 
 #include "app/Windows.h"
 #include "common/ListWindow.h"
-#include "payers/EsecutoreCard.h"
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 
-#include "ui_Esecutori.h"
 #include "ui_Ricontatta.h"
 
 #include <QShowEvent>
@@ -103,12 +101,11 @@ void TfrmRicontatta::lstRecordsDblClick()
 {
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     if (!line.isEmpty()) {
-        TSchedaEsecutore scheda;
-        int number = 0;
-        // A failure or a line no card gives any more closes the window without a word.
-        PayerLists::findByLine(line, scheda, number);
-        if (number > 0)
-            EsecutoreCard::load(frmEsecutori->ui, scheda, number);
+        // Every equal card is loaded in archive order, so the last one is what remains. A failure
+        // or a line no card gives any more closes the window without a word.
+        PayerLists::forEachByLine(line, [](const TSchedaEsecutore& scheda, int number) {
+            frmEsecutori->loadCard(scheda, number);
+        });
     }
     close();
 }

@@ -41,6 +41,8 @@ QList<std::pair<QString, QString>> Rows(const Card& c)
 void Fill(ReportPage& page, const Card& card)
 {
     page.orientation = QPageLayout::Portrait;
+    // Printed, previewed or saved, the card goes by the name its PDF file carries.
+    page.title = QString::fromLatin1(PdfTitle);
     page.setText(QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA ESECUTORE"));
     const auto rows = Rows(card);
     for (int n = 1; n <= rows.size(); ++n) {

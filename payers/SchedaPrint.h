@@ -27,7 +27,8 @@ struct Card {
 // Caption and value of rows 1 to 24, each control's text trimmed before it is joined.
 QList<std::pair<QString, QString>> Rows(const Card& card);
 
-// Sets the title and every caption and value box; the boxes of an earlier card never survive.
+// Sets the document name, the title and every caption and value box; the boxes of an earlier card
+// never survive.
 void Fill(ReportPage& page, const Card& card);
 
 // A freshly filled copy of the template, its footer's date and time those of `at`.

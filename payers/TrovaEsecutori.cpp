@@ -5,9 +5,9 @@
 #include "common/CardSearch.h"
 #include "common/ListWindow.h"
 #include "common/SearchWindow.h"
-#include "payers/EsecutoreCard.h"
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
+#include "payers/PayerPick.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
@@ -15,9 +15,6 @@
 #include "slips/Bollettino.h"
 #include "slips/MenuRiepCosti.h"
 
-#include "ui_Bollettino.h"
-#include "ui_Esecutori.h"
-#include "ui_MenuRiepCosti.h"
 #include "ui_TrovaEsecutori.h"
 
 #include <QShowEvent>
@@ -30,36 +27,6 @@ const char* const PrintTitle = "Riepilogo Esecutori";
 QString LastKey;
 
 using S = TSchedaEsecutore;
-
-// The payer's identity, birth, residence, fiscal code and tariff code go into the slip shown in
-// the slip editor; the rest of that slip stays as it is.
-void copyIntoSlip(const TSchedaEsecutore& card, Ui::TfrmBollettino& u)
-{
-    const std::pair<int, QLineEdit*> fields[] = {
-        {S::Esecutore, u.txtEsecutore},
-        {S::GG, u.txtGG},
-        {S::MM, u.txtMM},
-        {S::AA, u.txtAA},
-        {S::ComuneNasc, u.txtComuneNasc},
-        {S::ProvNasc, u.txtProvNasc},
-        {S::Sesso, u.txtSesso},
-        {S::IndirizzoRes, u.txtIndirizzoRes},
-        {S::ProvRes, u.txtProvRes},
-        {S::ComuneRes, u.txtComuneRes},
-        {S::CapRes, u.txtCapRes},
-        {S::CodFisc, u.txtCodFisc},
-        {S::CodTariffa, u.txtCodTariffa},
-    };
-    for (const auto& [field, edit] : fields)
-        edit->setText(card.text(field));
-}
-
-// The payer's name and fiscal code become the filters of the payments summary request.
-void copyIntoSummary(const TSchedaEsecutore& card, Ui::TfrmMenuRiepCosti& u)
-{
-    u.txtEsecutore->setText(card.text(S::Esecutore));
-    u.txtCodFisc->setText(card.text(S::CodFisc));
-}
 
 } // namespace
 
@@ -89,6 +56,11 @@ TfrmTrovaEsecutori::TfrmTrovaEsecutori(QWidget* parent)
 TfrmTrovaEsecutori::~TfrmTrovaEsecutori()
 {
     delete ui;
+}
+
+void TfrmTrovaEsecutori::setCaller(const char* tag)
+{
+    ui->lblMemory->setText(QString::fromLatin1(tag));
 }
 
 void TfrmTrovaEsecutori::showEvent(QShowEvent* event)
@@ -178,18 +150,16 @@ void TfrmTrovaEsecutori::lstRecordsDblClick()
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     const QString caller = ui->lblMemory->text().trimmed();
     if (!line.isEmpty()) {
-        TSchedaEsecutore card;
-        int number = 0;
-        // A failure or a line no card gives any more closes the window without a word.
-        PayerLists::findByLine(line, card, number);
-        if (number > 0) {
+        // Every equal card is copied in archive order, so the last one is what remains. A
+        // failure or a line no card gives any more closes the window without a word.
+        PayerLists::forEachByLine(line, [&caller](const TSchedaEsecutore& card, int number) {
             if (caller == QLatin1String(CallerTag::PayerEditor))
-                EsecutoreCard::load(frmEsecutori->ui, card, number);
+                frmEsecutori->loadCard(card, number);
             else if (caller == QLatin1String(CallerTag::SlipEditor))
-                copyIntoSlip(card, *frmBollettino->ui);
+                frmBollettino->pickPayer(PickedPayerOf(card));
             else if (caller == QLatin1String(CallerTag::PaymentsSummary))
-                copyIntoSummary(card, *frmMenuRiepCosti->ui);
-        }
+                frmMenuRiepCosti->pickPayer(PickedPayerOf(card));
+        });
     }
     close();
 }

@@ -17,6 +17,9 @@ public:
 
     Ui::TfrmTrovaEsecutori* ui;
 
+    // The caller tag (common/CallerTags.h) naming the window the result goes to.
+    void setCaller(const char* tag);
+
 private slots:
     void FormCreate();
     void FormShow();

@@ -42,13 +42,21 @@ std::optional<Currency> Currency::fromText(const QString& text)
         return std::nullopt;
 
     quint64 fraction = 0;
+    bool roundUp = false;
     if (pos < t.size() && t[pos] == separator) {
         ++pos;
         const qsizetype fractionStart = pos;
         quint64 weight = quint64(Scale);
-        while (pos < t.size() && isAsciiDigit(t[pos]) && pos - fractionStart < 4) {
-            weight /= 10;
-            fraction += quint64(t[pos].unicode() - u'0') * weight;
+        while (pos < t.size() && isAsciiDigit(t[pos])) {
+            const int digit = t[pos].unicode() - u'0';
+            if (pos - fractionStart < 4) {
+                weight /= 10;
+                fraction += quint64(digit) * weight;
+            } else if (pos - fractionStart == 4) {
+                // The type keeps 4 decimals: the fifth decides, rounding half away from zero
+                // (0,12345 is 0,1235 and -0,12345 is -0,1235); later digits cannot change that.
+                roundUp = digit >= 5;
+            }
             ++pos;
         }
         if (pos == fractionStart)
@@ -57,7 +65,7 @@ std::optional<Currency> Currency::fromText(const QString& text)
     if (pos != t.size())
         return std::nullopt;
 
-    const quint64 magnitude = whole * quint64(Scale) + fraction;
+    const quint64 magnitude = whole * quint64(Scale) + fraction + (roundUp ? 1 : 0);
     if (magnitude > limit)
         return std::nullopt;
     if (negative)

@@ -17,7 +17,8 @@ public:
 
     constexpr qint64 units() const { return m_units; }
 
-    // Converts text with the decimal separator in force; nothing when it is not a number.
+    // Converts text with the decimal separator in force, rounded to 4 decimals half away from
+    // zero; nothing when it is not a number or lies outside the type's range.
     static std::optional<Currency> fromText(const QString& text);
 
     friend constexpr bool operator==(Currency a, Currency b) { return a.m_units == b.m_units; }

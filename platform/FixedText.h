@@ -35,6 +35,8 @@ void store(QByteArray& record, const FieldSpec& field, const QString& text);
 // The L bytes after the length byte, converted and trimmed; a length byte larger than the
 // capacity reads as the capacity, and nothing outside the record is read.
 QString read(const QByteArray& record, const FieldSpec& field);
+// The same text, appended to `out`.
+void appendTo(QString& out, const QByteArray& record, const FieldSpec& field);
 
 } // namespace FixedText
 
@@ -49,12 +51,14 @@ public:
     const FieldSpec& fieldSpec(int field) const { return m_layout[field]; }
 
     QString text(int field) const;
+    void appendText(int field, QString& out) const;
     void setText(int field, const QString& text);
     void setFlag(int field, bool on);
 
     const QByteArray& bytes() const { return m_bytes; }
     // Takes a record read from an archive; a short buffer is padded with zeros.
     void setBytes(const QByteArray& bytes);
+    void setBytes(const char* bytes, qsizetype length);
     void clear();
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/KeyEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace Vk {
@@ -36,6 +37,27 @@ int fromQt(int qtKey)
     }
 }
 
+bool passesDigitFilter(int key, QChar keyChar, Qt::KeyboardModifiers shift)
+{
+    if (keyChar >= u'0' && keyChar <= u'9')
+        return true;
+    // Ctrl+A selects all, Ctrl+C copies; the key comes with or without its letter.
+    if ((shift & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+        (key == Qt::Key_A || key == Qt::Key_C || QStringLiteral("aAcC").contains(keyChar)))
+        return true;
+    switch (key) {
+    case Back:
+    case Delete:
+    case Left:
+    case Right:
+    case Home:
+    case End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Vk
 
 namespace {
@@ -54,9 +76,14 @@ void KeyEdit::replaceText(const QString& text)
 {
     if (text == this->text())
         return;
+    // A text selected whole, as on entering the edit, stays selected for typing over it.
+    const bool whole = hasSelectedText() && selectedText() == this->text();
     const int caret = cursorPosition();
     setText(text);
-    setCursorPosition(qMin(caret, int(text.size())));
+    if (whole)
+        selectAll();
+    else
+        setCursorPosition(qMin(caret, int(text.size())));
 }
 
 void KeyEdit::keyPressEvent(QKeyEvent* event)
@@ -67,8 +94,11 @@ void KeyEdit::keyPressEvent(QKeyEvent* event)
         // Modifiers and keys without a code of ours (F1, Page Up...) still reach handlers.
         key = event->key();
     }
+    const QWidget* focused = QApplication::focusWidget();
     emit keyDown(key, keyChar, event->modifiers());
-    if (key == 0 && keyChar.isNull()) {
+    // A key that moved the focus (a Return chain) is spent: handed on, it would reach the window
+    // and press a default button there.
+    if ((key == 0 && keyChar.isNull()) || QApplication::focusWidget() != focused) {
         event->accept();
         return;
     }

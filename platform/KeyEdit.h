@@ -18,6 +18,11 @@ constexpr int Delete = 46;
 
 // The code of a non-character key, or 0 for a key that types a character.
 int fromQt(int qtKey);
+
+// The keys a digits-only field lets through: the digits, and the keys that move, select, copy
+// or delete without typing (Backspace, Delete, the left and right arrows, Home, End, with Shift
+// to select, Ctrl+A and Ctrl+C).
+bool passesDigitFilter(int key, QChar keyChar, Qt::KeyboardModifiers shift);
 } // namespace Vk
 
 // The edit box of every window: a key-down that carries a key code and a character (a handler

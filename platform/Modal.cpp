@@ -35,9 +35,13 @@ void Handler::run(QDialog* window)
     ++m_calls;
     // A window opened from inside the handler falls back to the handler before this one.
     gHandler = m_previous;
+    // Back in place also when the act throws, so the next showing still reaches this handler.
+    struct Restore {
+        Handler* handler;
+        ~Restore() { gHandler = handler; }
+    } restore{this};
     if (m_act)
         m_act(window);
-    gHandler = this;
 }
 
 } // namespace Modal

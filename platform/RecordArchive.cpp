@@ -221,6 +221,26 @@ bool RecordArchive::seek(int index)
     return true;
 }
 
+bool RecordArchive::readBlock(QByteArray& block, int records)
+{
+    block.resize(0);
+    if (!m_file.isOpen() || records <= 0 || m_recordSize <= 0)
+        return false;
+    const qint64 wanted = qint64(records) * m_recordSize;
+    block.resize(wanted);
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 n = m_file.read(block.data() + got, wanted - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    const int whole = int(got / m_recordSize);
+    block.resize(qint64(whole) * m_recordSize);
+    m_position += whole;
+    return whole == records;
+}
+
 bool RecordArchive::read(QByteArray& record)
 {
     if (!m_file.isOpen() || m_position >= count())

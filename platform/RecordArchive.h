@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 // A headerless file of fixed-size records, opened for one operation at a time.
 //
@@ -30,6 +32,11 @@ public:
     int count() const;
     // 0-based index; the end (index == count()) is where a write appends.
     bool seek(int index);
+    // Reads up to `records` records from the current position in one call into `block`, which
+    // keeps its allocation from one call to the next, and moves past the whole records read.
+    // True when all of them were read; otherwise `block` holds the whole records that were.
+    // For scans, which count once and then read in blocks; the caller keeps within count().
+    bool readBlock(QByteArray& block, int records);
     // Reads the record at the current position and moves past it.
     bool read(QByteArray& record);
     // Writes one whole record at the current position and moves past it, synced to disk; a
@@ -67,21 +74,35 @@ private:
 // Reads every whole record from the first, in order, into a `Record` (a FixedRecord of that
 // size) and hands it to `visit` with its 1-based number; false when a read fails or `visit`
 // returns false.
-template <typename Record, typename Visit> bool readEach(RecordArchive& archive, Visit&& visit)
+// The cards are read in blocks of about 256 KB and copied one at a time into `record`.
+template <typename Record, typename Visit>
+bool readEach(RecordArchive& archive, Record& record, Visit&& visit)
 {
     const int count = archive.count();
     if (!archive.seek(0))
         return false;
-    Record record;
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i) {
-        if (!archive.read(bytes))
-            return false;
-        record.setBytes(bytes);
-        if (!visit(static_cast<const Record&>(record), archive.position()))
+    const int size = archive.recordSize();
+    const int perBlock = std::max(1, (256 * 1024) / std::max(1, size));
+    QByteArray block;
+    for (int first = 0; first < count; first += perBlock) {
+        const bool whole = archive.readBlock(block, std::min(perBlock, count - first));
+        // Cards read before a failure are still handed over, as one read per card would.
+        const int got = int(block.size() / size);
+        for (int k = 0; k < got; ++k) {
+            record.setBytes(block.constData() + qsizetype(k) * size, size);
+            if (!visit(static_cast<const Record&>(record), first + k + 1))
+                return false;
+        }
+        if (!whole)
             return false;
     }
     return true;
+}
+
+template <typename Record, typename Visit> bool readEach(RecordArchive& archive, Visit&& visit)
+{
+    Record record;
+    return readEach(archive, record, std::forward<Visit>(visit));
 }
 
 // Runs `work` between open() and close(); false when any step fails.

@@ -129,6 +129,7 @@ std::optional<ReportPage> ReportPage::fromJson(const QByteArray& json, QString* 
 
     ReportPage report;
     report.name = root.value(QStringLiteral("name")).toString();
+    report.title = root.value(QStringLiteral("title")).toString();
     report.paperSize = QSizeF(page.value(QStringLiteral("width")).toDouble(),
                               page.value(QStringLiteral("height")).toDouble());
     if (report.paperSize.isEmpty()) {

@@ -60,6 +60,9 @@ public:
     static std::optional<ReportPage> fromJson(const QByteArray& json, QString* error = nullptr);
 
     QString name;
+    // The document's name as a clerk reads it: the print job's name, the PDF title and the file
+    // name the print dialog proposes.
+    QString title;
     QSizeF paperSize; // mm, portrait: width <= height as the paper is named
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins; // mm

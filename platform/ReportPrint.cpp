@@ -20,7 +20,7 @@ void prepare(QPrinter& printer, const ReportPage& page)
     // Boxes are placed from the paper's corner, whatever margins the printer keeps.
     printer.setFullPage(true);
     printer.setPageLayout(page.pageLayout());
-    printer.setDocName(page.name);
+    printer.setDocName(page.title);
 }
 
 } // namespace

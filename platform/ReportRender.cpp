@@ -1,9 +1,12 @@
 #include "platform/ReportRender.h"
 
+#include "platform/PdfDocumentInfo.h"
 #include "platform/ReportPage.h"
 #include "platform/SafeFile.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QPagedPaintDevice>
@@ -60,6 +63,22 @@ namespace ReportRender {
 
 namespace {
 
+// How far a text that does not fit its one-line box may be narrowed before the rest is cut. The
+// slip's receipt boxes give the amount in words 72 mm of Verdana 8; the longest words an 8-digit
+// amount can have (54.454.454, "CINQUANTAQUATTROMILIONI...") run 159 mm and need 45 %; 44 %
+// keeps every amount whole with room for a slightly wider face, and the capitals stay readable.
+constexpr qreal CondenseFloor = 0.44;
+
+// The width of the widest line of the text as the painter will lay it out.
+qreal textWidth(const QPainter& painter, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    qreal widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 // Paints one box at `r` (device pixels) with `text`.
 void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPainter& painter,
               qreal pxPerMm)
@@ -93,6 +112,17 @@ void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPaint
         painter.setPen(box.color);
         // A text longer than its box is cut at the box's edge.
         painter.setClipRect(textRect, Qt::IntersectClip);
+        if (!box.wordWrap && textRect.width() > 0) {
+            // Too wide for a box that does not wrap: narrowed to fit, down to the floor, so an
+            // amount in words is never printed without its end. Texts that fit are untouched.
+            const qreal width = textWidth(painter, text);
+            if (width > textRect.width()) {
+                const qreal scale = std::max(CondenseFloor, textRect.width() / width);
+                painter.translate(textRect.topLeft());
+                painter.scale(scale, 1);
+                textRect = QRectF(0, 0, textRect.width() / scale, textRect.height());
+            }
+        }
         painter.drawText(textRect, int(box.alignment) | (box.wordWrap ? Qt::TextWordWrap : 0),
                          text);
     }
@@ -197,22 +227,33 @@ bool render(const ReportPage& page, QPagedPaintDevice& device)
 
 bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& info, QString* error)
 {
-    bool drawn = true;
-    const bool written = SafeFile::write(
-        fileName,
-        [&](QIODevice& file) {
-            QPdfWriter writer(&file);
-            writer.setTitle(info.title);
-            writer.setCreator(info.creator);
-            if (!info.author.isEmpty() || !info.subject.isEmpty())
-                writer.setDocumentXmpMetadata(xmpMetadata(info));
-            drawn = render(page, writer);
-            return drawn;
-        },
-        error);
-    if (!drawn && error)
-        *error = QStringLiteral("the page could not be drawn into the PDF file");
-    return written;
+    bool ok = false;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        if (!info.author.isEmpty() || !info.subject.isEmpty())
+            writer.setDocumentXmpMetadata(xmpMetadata(info));
+        ok = render(page, writer);
+    }
+    if (!ok) {
+        if (error)
+            *error = QStringLiteral("the page could not be drawn into the PDF file");
+        return false;
+    }
+    QByteArray bytes = pdf.data();
+    if (!info.author.isEmpty() || !info.subject.isEmpty()) {
+        // Viewers and pdfinfo read the document information, not only the metadata stream.
+        bytes = PdfDocumentInfo::withEntries(
+            bytes, {{"Title", info.title},
+                    {"Author", info.author},
+                    {"Subject", info.subject},
+                    {"Creator", info.creator},
+                    {"Producer", QStringLiteral("Qt ") + QLatin1String(qVersion())}});
+    }
+    return SafeFile::write(fileName, bytes, error);
 }
 
 } // namespace ReportRender

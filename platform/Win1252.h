@@ -10,5 +10,7 @@ namespace Win1252 {
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 QString decode(const char* bytes, int length);
+// Decodes onto the end of `out`, with no string of its own (list lines built in one buffer).
+void appendDecoded(QString& out, const char* bytes, int length);
 
 } // namespace Win1252

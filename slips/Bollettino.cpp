@@ -2,7 +2,6 @@
 
 #include "ui_Bollettino.h"
 
-#include "app/Avvio.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -104,8 +103,7 @@ void TfrmBollettino::FormShow()
 
 void TfrmBollettino::FormClose()
 {
-    if (frmAvvio)
-        frmAvvio->showMaximized();
+    ShowStartWindow();
     hide();
 }
 

@@ -2,13 +2,18 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 namespace Ui {
 class TfrmBollettino;
 }
+namespace SlipPrint {
+struct Card;
+}
 class KeyEdit;
 class RecordArchive;
+struct PickedPayer;
 
 // The slip editor: a year panel, then one slip card of that year's archive at a time.
 class TfrmBollettino : public QWidget
@@ -18,10 +23,21 @@ public:
     explicit TfrmBollettino(QWidget* parent = nullptr);
     ~TfrmBollettino() override;
 
-    Ui::TfrmBollettino* ui;
-
     // Clears the card for a new slip and puts the focus on the amount.
     void NewCard();
+
+    // What other windows put into the card shown: a tariff code picked from the tariff list, a
+    // payer picked in the payer search (the rest of the slip stays as it is), the attachments
+    // applied in the attachments window, the card of a line chosen in a slip list.
+    void pickTariffCode(const QString& code);
+    void pickPayer(const PickedPayer& payer);
+    void applyAttachments(const std::array<QString, 3>& files,
+                          const std::array<QString, 3>& descriptions);
+    void loadCardsOfLine(const QString& line);
+
+    // What they read: the open year's archive, and the card's fields as they stand, saved or not.
+    QString archivePath() const;
+    SlipPrint::Card currentCard() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,6 +101,8 @@ private slots:
     void imgEsciClick();
 
 private:
+    Ui::TfrmBollettino* ui;
+
     void connectCard();
     void connectFields();
     // Opens the year's archive for one operation; false after a failure.

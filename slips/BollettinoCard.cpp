@@ -65,6 +65,11 @@ void LoadScheda(Ui::TfrmBollettino& ui, const TSchedaBollettino& scheda, int num
     ui.lblPosizione->setText(QString::number(number));
 }
 
+QString TwoDigits(const QString& text)
+{
+    return text.size() == 1 ? QLatin1Char('0') + text.trimmed() : text;
+}
+
 void StoreScheda(const Ui::TfrmBollettino& ui, TSchedaBollettino& scheda)
 {
     const auto all = controls(ui);
@@ -93,9 +98,9 @@ void ClearScheda(Ui::TfrmBollettino& ui)
 
 void LoadSchedaByLine(Ui::TfrmBollettino& ui, const QString& line)
 {
-    TSchedaBollettino scheda;
-    int number = 0;
-    SlipLists::findByLine(ui.lblFile->text().trimmed(), line, scheda, number);
-    if (number > 0)
-        LoadScheda(ui, scheda, number);
+    // Every equal card is loaded in turn: a flag the later card holds damaged leaves the box as
+    // the earlier card set it.
+    SlipLists::forEachByLine(
+        ui.lblFile->text().trimmed(), line,
+        [&ui](const TSchedaBollettino& scheda, int number) { LoadScheda(ui, scheda, number); });
 }

@@ -14,9 +14,14 @@ class TfrmBollettino;
 // else, and no key handler runs.
 void LoadScheda(Ui::TfrmBollettino& ui, const TSchedaBollettino& scheda, int number);
 
-// Finds the card of a list line again in the editor's open archive (the last card with an equal
-// line wins) and loads it; a failure or a line no card gives any more loads nothing.
+// Loads, in archive order, every card of the editor's open archive whose line equals a list line,
+// so the last equal card is what remains; a line no card gives any more loads nothing, and a
+// failure keeps what was loaded before it.
 void LoadSchedaByLine(Ui::TfrmBollettino& ui, const QString& line);
+
+// The editor's rule for a two-digit box left holding one character: 7 becomes 07. An empty text
+// and two characters stay as they are; no range is checked.
+QString TwoDigits(const QString& text);
 
 // Store rule: every field from the controls, flags as "Sì" or "No".
 void StoreScheda(const Ui::TfrmBollettino& ui, TSchedaBollettino& scheda);

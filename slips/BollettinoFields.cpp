@@ -1,9 +1,9 @@
 // The slip editor's fields as they are typed into and left, its information line and the
 // buttons that open other windows.
 #include "slips/Bollettino.h"
+#include "slips/BollettinoCard.h"
 
 #include "ui_Bollettino.h"
-#include "ui_Voci_Tariffa.h"
 
 #include "checks/CodFisc.h"
 #include "checks/PartitaIva.h"
@@ -24,8 +24,6 @@
 #include "slips/Scadute.h"
 #include "slips/StampaBol.h"
 #include "slips/TrovaBollettini.h"
-#include "ui_TrovaBollettini.h"
-#include "ui_TrovaEsecutori.h"
 
 namespace {
 
@@ -39,11 +37,6 @@ struct FieldBehaviour {
     Keys keys;
     OnRelease release;
 };
-
-bool isDigit(QChar ch)
-{
-    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-}
 
 } // namespace
 
@@ -85,13 +78,12 @@ void TfrmBollettino::connectFields()
         QWidget* next = f.next;
         const bool digits = f.keys == Keys::Digits;
         connect(edit, &KeyEdit::keyDown, this,
-                [next, digits](int& key, QChar& ch, Qt::KeyboardModifiers) {
+                [next, digits](int& key, QChar& ch, Qt::KeyboardModifiers shift) {
                     if (key == Vk::Return) {
                         next->setFocus();
                         return;
                     }
-                    if (!digits || key == Vk::Back || key == Vk::Delete || key == Vk::Left ||
-                        key == Vk::Right || isDigit(ch))
+                    if (!digits || Vk::passesDigitFilter(key, ch, shift))
                         return;
                     key = 0;
                     ch = QChar();
@@ -206,7 +198,7 @@ void TfrmBollettino::applyCentsRule()
 void TfrmBollettino::twoDigitRule(KeyEdit* edit)
 {
     if (edit->text().size() == 1)
-        edit->setText(QLatin1Char('0') + edit->text().trimmed());
+        edit->setText(TwoDigits(edit->text()));
 }
 
 void TfrmBollettino::txtAnnoTariffaExit()
@@ -279,7 +271,7 @@ void TfrmBollettino::cmdEsportaClick()
 void TfrmBollettino::cmdTrovaClick()
 {
     auto* search = new TfrmTrovaBollettini(this);
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    search->setCaller(CallerTag::SlipEditor);
     Modal::show(search);
     delete search;
 }
@@ -301,7 +293,7 @@ void TfrmBollettino::cmdMarginiClick()
 void TfrmBollettino::cmdImportaClick()
 {
     auto* search = new TfrmTrovaEsecutori(this);
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    search->setCaller(CallerTag::SlipEditor);
     Modal::show(search);
     delete search;
 }
@@ -309,7 +301,7 @@ void TfrmBollettino::cmdImportaClick()
 void TfrmBollettino::impCodTariffaClick()
 {
     auto* picker = new TfrmVoci_Tariffa(this);
-    picker->ui->lblMemory->setText(QString::fromLatin1(CallerTag::SlipEditor));
+    picker->setCaller(CallerTag::SlipEditor);
     Modal::show(picker);
     delete picker;
 }

@@ -5,11 +5,9 @@
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "slips/Bollettino.h"
-#include "slips/BollettinoCard.h"
 #include "slips/SchedaBollettino.h"
 #include "slips/SlipLists.h"
 
-#include "ui_Bollettino.h"
 #include "ui_DaSaldare.h"
 
 #include <QShowEvent>
@@ -67,7 +65,7 @@ void TfrmDaSaldare::FormShow()
     ui->lstRecords->clear();
     QStringList lines;
     // A failure ends the filling silently: the lines read until then are listed.
-    SlipLists::fill(frmBollettino->ui->lblFile->text().trimmed(), SlipLists::Kind::Unpaid, lines);
+    SlipLists::fill(frmBollettino->archivePath(), SlipLists::Kind::Unpaid, lines);
     for (const QString& line : lines)
         ListWindow::addLine(ui->lstRecords, line);
     ListWindow::finishFill(ui->lstRecords);
@@ -104,7 +102,7 @@ void TfrmDaSaldare::lstRecordsDblClick()
     const QString line = ListWindow::selectedLine(ui->lstRecords);
     if (!line.isEmpty()) {
         // A failure or a line no card gives any more closes the window without a word.
-        LoadSchedaByLine(*frmBollettino->ui, line);
+        frmBollettino->loadCardsOfLine(line);
     }
     close();
 }

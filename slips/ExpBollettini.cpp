@@ -1,6 +1,5 @@
 #include "slips/ExpBollettini.h"
 
-#include "ui_Bollettino.h"
 #include "ui_ExpBollettini.h"
 
 #include "app/Windows.h"
@@ -52,17 +51,16 @@ void TfrmExpBollettini::showEvent(QShowEvent* event)
 
 void TfrmExpBollettini::FormShow()
 {
-    const QString path = frmBollettino->ui->lblFile->text().trimmed();
+    const QString path = frmBollettino->archivePath();
     // A failure stops the filling without a word: what was read stays in the grid.
     withArchive(path, TSchedaBollettino::Size, [this](RecordArchive& archive) {
         const int cards = archive.count();
         if (cards == 0)
             return true;
-        ExportWindow::resetRows(ui->grdRecords, cards);
+        ExportGridModel::Fill fill(ExportWindow::rows(ui->grdRecords), cards);
         return readEach<TSchedaBollettino>(
-            archive, [this](const TSchedaBollettino& card, int number) {
-                ExportWindow::setRow(ui->grdRecords, number - 1,
-                                     ExpBollettiniRows::gridRow(card, number));
+            archive, [&fill](const TSchedaBollettino& card, int number) {
+                fill.setRow(number - 1, ExpBollettiniRows::gridRow(card, number));
                 return true;
             });
     });

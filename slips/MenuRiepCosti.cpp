@@ -1,8 +1,8 @@
 #include "slips/MenuRiepCosti.h"
 
-#include "app/Avvio.h"
 #include "app/Windows.h"
 #include "common/CallerTags.h"
+#include "payers/PayerPick.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/Clock.h"
 #include "platform/ComboEdit.h"
@@ -18,11 +18,12 @@
 #include "slips/SchedaBollettino.h"
 
 #include "ui_MenuRiepCosti.h"
-#include "ui_TrovaEsecutori.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +40,7 @@ const char* const ValidDate =
     "Per poter visualizzare il riepilogo è necessario indicare una data valida.";
 const char* const ValidInterval =
     "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.";
+const char* const ArchiveNotAccessible = "Attenzione: il file di archivio non risulta accessibile.";
 
 QString u8(const char* text)
 {
@@ -107,7 +109,7 @@ TfrmMenuRiepCosti::~TfrmMenuRiepCosti()
 void TfrmMenuRiepCosti::chainKeys(KeyEdit* edit, QWidget* next, bool digitsOnly)
 {
     connect(edit, &KeyEdit::keyDown, this,
-            [next, digitsOnly](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
+            [next, digitsOnly](int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
                 if (key == Vk::Return) {
                     next->setFocus();
                     key = 0;
@@ -116,10 +118,7 @@ void TfrmMenuRiepCosti::chainKeys(KeyEdit* edit, QWidget* next, bool digitsOnly)
                 }
                 if (!digitsOnly)
                     return;
-                const bool editing =
-                    key == Vk::Back || key == Vk::Delete || key == Vk::Left || key == Vk::Right;
-                const bool digit = keyChar >= u'0' && keyChar <= u'9';
-                if (!editing && !digit) {
+                if (!Vk::passesDigitFilter(key, keyChar, shift)) {
                     key = 0;
                     keyChar = QChar();
                 }
@@ -169,7 +168,7 @@ void TfrmMenuRiepCosti::FormShow()
 
 void TfrmMenuRiepCosti::FormClose()
 {
-    frmAvvio->showMaximized();
+    ShowStartWindow();
     hide();
 }
 
@@ -227,7 +226,7 @@ void TfrmMenuRiepCosti::impCodTariffaClick()
 {
     auto* search = new TfrmTrovaEsecutori(this);
     // The search writes the chosen payer back into this window when it reads this tag.
-    search->ui->lblMemory->setText(QString::fromLatin1(CallerTag::PaymentsSummary));
+    search->setCaller(CallerTag::PaymentsSummary);
     Modal::show(search);
     delete search;
 }
@@ -264,8 +263,19 @@ bool TfrmMenuRiepCosti::buildDate(QComboBox* day, QComboBox* month, const QStrin
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
-    if (!openSummary())
+    // Whatever goes wrong on the way to the summary (the result window cannot be made, a step
+    // throws) ends this request with a message; the window stays usable for the next one.
+    bool failed = false;
+    try {
+        if (!openSummary())
+            ui->lblAttendere->setVisible(false);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
         ui->lblAttendere->setVisible(false);
+        Dialogs::showMessage(u8(ArchiveNotAccessible), this);
+    }
 }
 
 bool TfrmMenuRiepCosti::openSummary()
@@ -313,13 +323,49 @@ bool TfrmMenuRiepCosti::openSummary()
         return true;
     }
     ui->lblFile->setText(SlipArchivePath(ui->txtAnno->text().trimmed()));
-    auto* summary = new TfrmRiepCosti(this);
-    Modal::show(summary);
-    delete summary;
+    // Freed also when its showing throws.
+    const std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(this));
+    Modal::show(summary.get());
     return true;
 }
 
 void TfrmMenuRiepCosti::btnEsciClick()
 {
     close();
+}
+
+void TfrmMenuRiepCosti::pickPayer(const PickedPayer& payer)
+{
+    ui->txtEsecutore->setText(payer.esecutore);
+    ui->txtCodFisc->setText(payer.codFisc);
+}
+
+PaymentSummary::Request TfrmMenuRiepCosti::request() const
+{
+    PaymentSummary::Request filter;
+    filter.esecutore = ui->txtEsecutore->text();
+    filter.codFisc = ui->txtCodFisc->text();
+    filter.from = StrToDate(ui->lblDataInizio->text());
+    filter.to = StrToDate(ui->lblDataFine->text());
+    return filter;
+}
+
+QString TfrmMenuRiepCosti::archivePath() const
+{
+    return ui->lblFile->text().trimmed();
+}
+
+QString TfrmMenuRiepCosti::startDateText() const
+{
+    return ui->lblDataInizio->text();
+}
+
+QString TfrmMenuRiepCosti::endDateText() const
+{
+    return ui->lblDataFine->text();
+}
+
+void TfrmMenuRiepCosti::hideWaitNotice()
+{
+    ui->lblAttendere->setVisible(false);
 }

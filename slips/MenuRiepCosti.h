@@ -8,9 +8,13 @@ class TfrmMenuRiepCosti;
 
 class QComboBox;
 class KeyEdit;
+struct PickedPayer;
+namespace PaymentSummary {
+struct Request;
+}
 
 // The request of the payments summary: a year, the payer filters and the interval; it opens
-// the summary, which reads its values from these controls.
+// the summary, which reads them through the functions below.
 class TfrmMenuRiepCosti : public QWidget
 {
     Q_OBJECT
@@ -18,7 +22,17 @@ public:
     explicit TfrmMenuRiepCosti(QWidget* parent = nullptr);
     ~TfrmMenuRiepCosti() override;
 
-    Ui::TfrmMenuRiepCosti* ui;
+    // A payer picked in the payer search: the name and fiscal code become the filters.
+    void pickPayer(const PickedPayer& payer);
+
+    // What the summary reads: the payer filters with the interval, the year's archive, and the
+    // two dates of the interval as shown.
+    PaymentSummary::Request request() const;
+    QString archivePath() const;
+    QString startDateText() const;
+    QString endDateText() const;
+    // The summary closed: the waiting notice goes.
+    void hideWaitNotice();
 
 private slots:
     void FormCreate();
@@ -43,6 +57,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Ui::TfrmMenuRiepCosti* ui;
+
     // Return moves the focus to `next`; `digitsOnly` lets through only digits and editing keys.
     void chainKeys(KeyEdit* edit, QWidget* next, bool digitsOnly);
     // Builds the date of one end of the interval into `label`; false (after its message) when

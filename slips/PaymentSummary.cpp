@@ -58,8 +58,12 @@ int filledFilters(const Request& request)
 bool passesPayer(const TSchedaBollettino& scheda, const Request& request)
 {
     using F = TSchedaBollettino;
-    const int matching = int(contains(scheda.text(F::Esecutore), request.esecutore)) +
-                         int(contains(scheda.text(F::CodFisc), request.codFisc));
+    // A field is decoded only when its filter has text: an empty filter never matches.
+    const auto matches = [&scheda](int field, const QString& filter) {
+        return !filter.isEmpty() && contains(scheda.text(field), filter);
+    };
+    const int matching =
+        int(matches(F::Esecutore, request.esecutore)) + int(matches(F::CodFisc, request.codFisc));
     return filledFilters(request) <= matching;
 }
 

@@ -12,7 +12,6 @@
 #include "slips/MenuRiepCosti.h"
 #include "slips/PaymentSummary.h"
 
-#include "ui_MenuRiepCosti.h"
 #include "ui_RiepCosti.h"
 
 #include <QShowEvent>
@@ -77,12 +76,7 @@ void TfrmRiepCosti::FormCreate()
 
 void TfrmRiepCosti::FormShow()
 {
-    const Ui::TfrmMenuRiepCosti& request = *frmMenuRiepCosti->ui;
-    PaymentSummary::Request filter;
-    filter.esecutore = request.txtEsecutore->text();
-    filter.codFisc = request.txtCodFisc->text();
-    filter.from = StrToDate(request.lblDataInizio->text());
-    filter.to = StrToDate(request.lblDataFine->text());
+    const PaymentSummary::Request filter = frmMenuRiepCosti->request();
 
     ui->lblConta->setText(QString::number(PaymentSummary::filledFilters(filter)));
     const QString payer = filter.esecutore.trimmed();
@@ -93,15 +87,14 @@ void TfrmRiepCosti::FormShow()
     Currency total;
     // A failure stops the filling silently: the lines read until then stay, the total is zero
     // and the interval keeps its design text.
-    const bool filled =
-        PaymentSummary::fill(request.lblFile->text().trimmed(), filter, lines, total);
+    const bool filled = PaymentSummary::fill(frmMenuRiepCosti->archivePath(), filter, lines, total);
     for (const QString& line : lines)
         ListWindow::addLine(ui->lstRecords, line);
     ListWindow::finishFill(ui->lstRecords);
     if (filled)
         ui->lblIntervallo->setText(
-            QStringLiteral("Dal   ") + request.lblDataInizio->text().trimmed() +
-            QStringLiteral("   al   ") + request.lblDataFine->text().trimmed());
+            QStringLiteral("Dal   ") + frmMenuRiepCosti->startDateText().trimmed() +
+            QStringLiteral("   al   ") + frmMenuRiepCosti->endDateText().trimmed());
     ui->txtTrova->setFocus();
     ui->lblTotCosti->setText(PaymentSummary::totalText(total));
 }
@@ -109,7 +102,7 @@ void TfrmRiepCosti::FormShow()
 void TfrmRiepCosti::FormClose()
 {
     ui->lstRecords->clear();
-    frmMenuRiepCosti->ui->lblAttendere->setVisible(false);
+    frmMenuRiepCosti->hideWaitNotice();
 }
 
 void TfrmRiepCosti::btnTrovaClick()

@@ -8,11 +8,8 @@
 
 namespace {
 
-// The field trimmed, then blank-padded or cut to exactly `width` characters.
-QString piece(const QString& text, int width)
-{
-    return LeftStr(TrimCtl(text) + QString(width, u' '), width);
-}
+// The characters of a line before the notes.
+constexpr int FixedPart = 112;
 
 // Reads every card of the archive in order; stops when `visit` returns false.
 template <typename Visit> bool readAll(const QString& path, Visit&& visit)
@@ -27,13 +24,34 @@ template <typename Visit> bool readAll(const QString& path, Visit&& visit)
 QString RigaBollettino(const TSchedaBollettino& s)
 {
     using F = TSchedaBollettino;
+    // Built in one buffer, the fields decoded straight into it: a list holds a line per card.
+    QString line;
+    line.reserve(FixedPart);
+    const auto piece = [&](int field, int width) {
+        const qsizetype start = line.size();
+        s.appendText(field, line);
+        line.resize(start + width, u' ');
+    };
+    line += QStringLiteral("Scad. ");
+    piece(F::DataScade, 10);
+    line += QStringLiteral("  € ");
+    piece(F::Intero, 11);
+    line += QStringLiteral("  ");
+    piece(F::Esecutore, 23);
+    line += QStringLiteral(" C.F. ");
+    piece(F::CodFisc, 16);
+    line += QStringLiteral("  ");
     // The joined residence is not trimmed again: no municipality leaves a leading blank.
-    const QString residence = TrimCtl(s.text(F::ComuneRes)) + u' ' + TrimCtl(s.text(F::ProvRes));
-    return QStringLiteral("Scad. ") + piece(s.text(F::DataScade), 10) + QStringLiteral("  € ") +
-           piece(s.text(F::Intero), 11) + QStringLiteral("  ") + piece(s.text(F::Esecutore), 23) +
-           QStringLiteral(" C.F. ") + piece(s.text(F::CodFisc), 16) + QStringLiteral("  ") +
-           LeftStr(residence + QString(20, u' '), 20) + QStringLiteral(" TAR. ") +
-           piece(s.text(F::CodTariffa), 4) + QStringLiteral("  ") + TrimCtl(s.text(F::Note));
+    const qsizetype residence = line.size();
+    s.appendText(F::ComuneRes, line);
+    line += u' ';
+    s.appendText(F::ProvRes, line);
+    line.resize(residence + 20, u' ');
+    line += QStringLiteral(" TAR. ");
+    piece(F::CodTariffa, 4);
+    line += QStringLiteral("  ");
+    s.appendText(F::Note, line);
+    return line;
 }
 
 namespace SlipLists {
@@ -56,15 +74,13 @@ bool fill(const QString& path, Kind kind, QStringList& lines)
     });
 }
 
-bool findByLine(const QString& path, const QString& line, TSchedaBollettino& found, int& number)
+bool forEachByLine(const QString& path, const QString& line,
+                   const std::function<void(const TSchedaBollettino&, int)>& load)
 {
-    number = 0;
     const QString wanted = TrimCtl(line);
     return readAll(path, [&](const TSchedaBollettino& scheda, int position) {
-        if (TrimCtl(RigaBollettino(scheda)) == wanted) {
-            found = scheda;
-            number = position;
-        }
+        if (TrimCtl(RigaBollettino(scheda)) == wanted)
+            load(scheda, position);
         return true;
     });
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct SearchFilter;
 class TSchedaBollettino;
 
@@ -22,10 +24,11 @@ enum class Kind {
 // expired list) the reading stops there: the lines added so far stay and false is returned.
 bool fill(const QString& path, Kind kind, QStringList& lines);
 
-// Finds the card whose line equals `line` (both trimmed) by reading the whole archive; among
-// equal lines the last card wins. `number` is its 1-based number, 0 when none was found. A failure
-// ends the reading and returns false; what was found before it is kept.
-bool findByLine(const QString& path, const QString& line, TSchedaBollettino& scheda, int& number);
+// Reads the whole archive and hands every card whose line equals `line` (both trimmed) to `load`
+// with its 1-based number, in archive order, so a later equal card is applied over an earlier
+// one. A failure ends the reading and returns false; the cards handed on before it stay so.
+bool forEachByLine(const QString& path, const QString& line,
+                   const std::function<void(const TSchedaBollettino&, int)>& load);
 
 // Appends the line of every card of the archive at `path` (created empty when missing) that the
 // filters find, by the matching rule of CardSearch. A failure ends the reading and returns false.

@@ -1,6 +1,5 @@
 #include "slips/StampaBol.h"
 
-#include "ui_Bollettino.h"
 #include "ui_StampaBol.h"
 
 #include "app/Windows.h"
@@ -38,34 +37,6 @@ void warnCannotWrite(QWidget* parent)
                          QString::fromUtf8(CannotWrite).arg(QLatin1String(SlipPrint::SettingsFile)),
                          QString::fromUtf8(WritePrivileges)),
                      parent);
-}
-
-// The slip editor's fields as they stand now, saved or not.
-SlipPrint::Card editorCard()
-{
-    const Ui::TfrmBollettino& u = *frmBollettino->ui;
-    SlipPrint::Card c;
-    c.importo = u.txtImporto->text();
-    c.cents = u.txtCents->text();
-    c.impLettere = u.txtImpLettere->text();
-    c.codTariffa = u.txtCodTariffa->text();
-    c.annoTariffa = u.txtAnnoTariffa->text();
-    c.codFisc = u.txtCodFisc->text();
-    c.esecutore = u.txtEsecutore->text();
-    c.sesso = u.txtSesso->text();
-    c.gg = u.txtGG->text();
-    c.mm = u.txtMM->text();
-    c.aa = u.txtAA->text();
-    c.comuneNasc = u.txtComuneNasc->text();
-    c.provNasc = u.txtProvNasc->text();
-    c.indirizzoRes = u.txtIndirizzoRes->text();
-    c.provRes = u.txtProvRes->text();
-    c.comuneRes = u.txtComuneRes->text();
-    c.capRes = u.txtCapRes->text();
-    c.rilascio = u.chkRilascio->isChecked();
-    c.annuale = u.chkAnnuale->isChecked();
-    c.integrazione = u.chkIntegrazione->isChecked();
-    return c;
 }
 
 // A value edited by hand may be of any length: the message quotes its beginning only.
@@ -222,7 +193,7 @@ void TfrmStampaBol::btnStampaClick()
     if (!left)
         return;
 
-    SlipPrint::Fill(repBollettino, editorCard());
+    SlipPrint::Fill(repBollettino, frmBollettino->currentCard());
     repBollettino.margins = QMarginsF(*left, *top, 0, 0);
     ReportPrint::print(repBollettino, this);
     // Printed or cancelled alike: to print again the user starts from the slip editor.

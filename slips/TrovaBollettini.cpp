@@ -9,11 +9,9 @@
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "slips/Bollettino.h"
-#include "slips/BollettinoCard.h"
 #include "slips/SchedaBollettino.h"
 #include "slips/SlipLists.h"
 
-#include "ui_Bollettino.h"
 #include "ui_TrovaBollettini.h"
 
 #include <QShowEvent>
@@ -53,6 +51,11 @@ TfrmTrovaBollettini::TfrmTrovaBollettini(QWidget* parent)
 TfrmTrovaBollettini::~TfrmTrovaBollettini()
 {
     delete ui;
+}
+
+void TfrmTrovaBollettini::setCaller(const char* tag)
+{
+    ui->lblMemory->setText(QString::fromLatin1(tag));
 }
 
 void TfrmTrovaBollettini::showEvent(QShowEvent* event)
@@ -103,7 +106,7 @@ void TfrmTrovaBollettini::btnCercaClick()
     };
     ui->lblConta->setText(QString::number(CardSearch::filledCount(filters)));
     QStringList lines;
-    if (!SlipLists::search(frmBollettino->ui->lblFile->text().trimmed(), filters, lines)) {
+    if (!SlipLists::search(frmBollettino->archivePath(), filters, lines)) {
         // The filters stay as typed for another try; the waiting notice would only mislead.
         ui->lblAttendere->hide();
         Dialogs::showMessage(Dialogs::archiveAccessFailure(), this);
@@ -144,7 +147,7 @@ void TfrmTrovaBollettini::lstRecordsDblClick()
     if (!line.isEmpty() &&
         ui->lblMemory->text().trimmed() == QLatin1String(CallerTag::SlipEditor)) {
         // A failure or a line no card gives any more closes the window without a word.
-        LoadSchedaByLine(*frmBollettino->ui, line);
+        frmBollettino->loadCardsOfLine(line);
     }
     close();
 }

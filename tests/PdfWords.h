@@ -53,6 +53,18 @@ inline QSizeF pdfPageSize(const QString& pdf)
     return QSizeF(m.captured(1).toDouble() * mmPerPt, m.captured(2).toDouble() * mmPerPt);
 }
 
+// A field of the document information as pdfinfo shows it ("Title", "Author"...), or nothing.
+inline QString pdfInfoField(const QString& pdf, const QString& field)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QRegularExpression line(QStringLiteral("^%1: +(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1);
+}
+
 // The box of the word lying within a region (give or take the tolerance), or a null box.
 inline QRectF findWord(const QList<PdfWord>& words, const QString& text, const QRectF& region,
                        qreal tolerance = 0.5)

@@ -6,16 +6,19 @@
 #include <QTest>
 
 #include "platform/Clock.h"
+#include "platform/DesktopControls.h"
 #include "platform/FormatSettings.h"
 #include "platform/ProgramFolder.h"
 
-// Every test runs in a temporary program folder, with a fixed clock and a pinned locale.
+// Every test runs in a temporary program folder, with a fixed clock and a pinned locale, its
+// edits and buttons behaving as in the program.
 class TestEnvironment
 {
 public:
     explicit TestEnvironment(const QDate& today = QDate(2014, 6, 15))
     {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        DesktopControls::install();
         ProgramFolder::setOverride(m_dir.path());
         Clock::setFixedToday(today);
     }

@@ -157,6 +157,7 @@ private slots:
     void pictures();
 
     void changeWindowOpensEmpty();
+    void returnPressesTheFocusedButton();
     void changeReturnChainAndHighlight();
     void changeRefused_data();
     void changeRefused();
@@ -521,6 +522,23 @@ void TestPassword::changeWindowOpensEmpty()
     QVERIFY(edit(frmPassword, "txtPassword")->text().isEmpty());
     QVERIFY(QTest::qWaitForWindowActive(frmPassword));
     QCOMPARE(QApplication::focusWidget(), edit(frmPassword, "txtPassword"));
+}
+
+void TestPassword::returnPressesTheFocusedButton()
+{
+    showPasswordWindow();
+    QPushButton* cambia = button(frmPassword, "btnCambiaPassword");
+    cambia->setFocus();
+    QTest::keyClick(cambia, Qt::Key_Return);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    frmCambiaPassword->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+    QPushButton* chiudi = button(frmCambiaPassword, "cmdEsci");
+    chiudi->setFocus();
+    QTest::keyClick(chiudi, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QVERIFY(frmPassword->isVisible());
 }
 
 void TestPassword::changeReturnChainAndHighlight()

@@ -250,19 +250,23 @@ void TestCheckWindows::vatNumberKeys()
         QTest::keyClick(edit, Qt::Key_Left);
         QTest::keyClick(edit, Qt::Key_Left);
         note();
-        for (Qt::Key cleared :
-             {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (Qt::Key cleared : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) {
             QTest::keyClick(edit, cleared);
             QCOMPARE(window.focusWidget(), edit);
         }
         note();
+        QTest::keyClick(edit, Qt::Key_Home); // moving keys pass
+        note();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClick(edit, Qt::Key_Left);
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClick(edit, Qt::Key_Right);
         note();
     });
     QCOMPARE(texts, QStringList({"0123456789012", "01234567897", "01234567897", "01234567897",
-                                 "01234567897", "0123456787"}));
-    QCOMPARE(carets, QList<int>({13, 11, 11, 9, 9, 10}));
+                                 "01234567897", "01234567897", "0123456787"}));
+    QCOMPARE(carets, QList<int>({13, 11, 11, 9, 9, 0, 10}));
     QVERIFY(m_dialogs->shown().isEmpty());
 }
 

@@ -152,7 +152,13 @@ void TestPaymentWindows::cardVerdicts_data()
     QTest::newRow("amex") << "378282246310005" << info
                           << valid("378282246310005", "American Express");
     QTest::newRow("preset in groups, shown trimmed")
-        << "  4111 1111 1111 1111  " << info << valid("4111 1111 1111 1111", "Visa");
+        << "4111 1111 1111 1111   " << info << valid("4111 1111 1111 1111", "Visa");
+    QTest::newRow("second character a blank: valid, no kind")
+        << "3 78282246310005" << info
+        << "Il numero di carta di credito 3 78282246310005 risulta valido." + Break +
+               "Non è però possibile stabilire il tipo di carta di credito.";
+    QTest::newRow("25 digits: only the first 20 count")
+        << "4136314419803963695471903" << warn << wrong;
     QTest::newRow("valid, 39 names no kind")
         << "3900000000000005" << info
         << "Il numero di carta di credito 3900000000000005 risulta valido." + Break +
@@ -207,9 +213,9 @@ void TestPaymentWindows::cardKeys()
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QString("4111"));
     QTest::keyClick(edit, Qt::Key_Right);
-    QTest::keyClick(edit, Qt::Key_Home); // dropped: the caret stays at the end
+    QTest::keyClick(edit, Qt::Key_Home); // moving keys pass the filter
     QTest::keyClicks(edit, "9");
-    QCOMPARE(edit->text(), QString("41119"));
+    QCOMPARE(edit->text(), QString("94111"));
 
     // A preset with blanks around is trimmed at the first key release.
     edit->setText("  4111  ");

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "FormControls_Bollettino.h"
+#include "FormControls_Esecutori.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -81,8 +83,8 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         m_dialogs = std::make_unique<Dialogs::Recorder>();
-        frmBollettino->ui->txtCodTariffa->setText(SlipBefore);
-        frmEsecutori->ui->txtCodTariffa->setText(PayerBefore);
+        controlsOf(frmBollettino).txtCodTariffa->setText(SlipBefore);
+        controlsOf(frmEsecutori).txtCodTariffa->setText(PayerBefore);
     }
     void cleanup()
     {
@@ -116,7 +118,7 @@ private:
     }
     void openFromSlips(const std::function<void(QDialog*)>& act)
     {
-        openFrom(frmBollettino, frmBollettino->ui->impCodTariffa, act);
+        openFrom(frmBollettino, controlsOf(frmBollettino).impCodTariffa, act);
     }
     // A picker tagged by hand, as a caller other than the editors would.
     void openTagged(const QString& tag, const std::function<void(QDialog*)>& act)
@@ -174,8 +176,8 @@ void TestVociTariffa::pickFromEditor()
     QFETCH(int, row);
     QFETCH(QString, code);
     QWidget* editor = fromPayers ? static_cast<QWidget*>(frmEsecutori) : frmBollettino;
-    ImageButton* button =
-        fromPayers ? frmEsecutori->ui->impCodTariffa : frmBollettino->ui->impCodTariffa;
+    ImageButton* button = fromPayers ? controlsOf(frmEsecutori).impCodTariffa
+                                     : controlsOf(frmBollettino).impCodTariffa;
     openFrom(editor, button, [&](QDialog* w) {
         QCOMPARE(w->findChild<QLabel*>("lblMemory")->text(),
                  fromPayers ? "esecutori" : "bollettino");
@@ -184,8 +186,8 @@ void TestVociTariffa::pickFromEditor()
         QCOMPARE(list(w)->count(), 0);
     });
     // Only the calling editor's field changes, and as a whole.
-    QCOMPARE(frmEsecutori->ui->txtCodTariffa->text(), fromPayers ? code : PayerBefore);
-    QCOMPARE(frmBollettino->ui->txtCodTariffa->text(), fromPayers ? SlipBefore : code);
+    QCOMPARE(controlsOf(frmEsecutori).txtCodTariffa->text(), fromPayers ? code : PayerBefore);
+    QCOMPARE(controlsOf(frmBollettino).txtCodTariffa->text(), fromPayers ? SlipBefore : code);
 }
 
 void TestVociTariffa::callerTag_data()
@@ -210,8 +212,8 @@ void TestVociTariffa::callerTag()
         doubleClickRow(w, 2);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmBollettino->ui->txtCodTariffa->text(), slip);
-    QCOMPARE(frmEsecutori->ui->txtCodTariffa->text(), payer);
+    QCOMPARE(controlsOf(frmBollettino).txtCodTariffa->text(), slip);
+    QCOMPARE(controlsOf(frmEsecutori).txtCodTariffa->text(), payer);
 }
 
 void TestVociTariffa::doubleClickTakesTheSelectedRow()
@@ -221,7 +223,7 @@ void TestVociTariffa::doubleClickTakesTheSelectedRow()
         doubleClickOnly(w, rowPoint(w, 0));
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmBollettino->ui->txtCodTariffa->text(), SlipBefore);
+    QCOMPARE(controlsOf(frmBollettino).txtCodTariffa->text(), SlipBefore);
     QVERIFY(m_dialogs->texts().isEmpty());
 
     // A row selected by Trova is picked wherever the double click lands.
@@ -230,7 +232,7 @@ void TestVociTariffa::doubleClickTakesTheSelectedRow()
         doubleClickOnly(w, rowPoint(w, 0));
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmBollettino->ui->txtCodTariffa->text(), "1518");
+    QCOMPARE(controlsOf(frmBollettino).txtCodTariffa->text(), "1518");
 }
 
 void TestVociTariffa::find_data()
@@ -265,7 +267,7 @@ void TestVociTariffa::find()
         QVERIFY(!w->isVisible());
     });
     QVERIFY(m_dialogs->texts().isEmpty());
-    QCOMPARE(frmBollettino->ui->txtCodTariffa->text(), SlipBefore);
+    QCOMPARE(controlsOf(frmBollettino).txtCodTariffa->text(), SlipBefore);
 }
 
 void TestVociTariffa::findStartsAfreshOnEachShowing()
@@ -284,20 +286,20 @@ void TestVociTariffa::findStartsAfreshOnEachShowing()
     });
     // The last key is forgotten when the window is shown again: the same key finds the first
     // matching row again instead of moving on.
-    openFrom(frmEsecutori, frmEsecutori->ui->impCodTariffa, [](QDialog* w) {
+    openFrom(frmEsecutori, controlsOf(frmEsecutori).impCodTariffa, [](QDialog* w) {
         QVERIFY(w->findChild<QLineEdit*>("txtTrova")->text().isEmpty());
         findKey(w, "porto");
         QCOMPARE(selectedCode(w), "1417");
         QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
     });
-    QCOMPARE(frmEsecutori->ui->txtCodTariffa->text(), PayerBefore);
+    QCOMPARE(controlsOf(frmEsecutori).txtCodTariffa->text(), PayerBefore);
 }
 
 void TestVociTariffa::printsTitleAndLines()
 {
     const QString pdf = m_env->file("tariffe.pdf");
     PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
-    openFrom(frmEsecutori, frmEsecutori->ui->impCodTariffa, [](QDialog* w) {
+    openFrom(frmEsecutori, controlsOf(frmEsecutori).impCodTariffa, [](QDialog* w) {
         findKey(w, "cavo");
         QTest::mouseClick(w->findChild<QPushButton*>("btnStampa"), Qt::LeftButton);
         // Printing leaves the window as it was.
@@ -306,7 +308,10 @@ void TestVociTariffa::printsTitleAndLines()
         QTest::mouseClick(w->findChild<QPushButton*>("btnChiudi"), Qt::LeftButton);
     });
     QCOMPARE(dialog.calls(), 1);
-    QCOMPARE(frmEsecutori->ui->txtCodTariffa->text(), PayerBefore);
+    QCOMPARE(controlsOf(frmEsecutori).txtCodTariffa->text(), PayerBefore);
+    // The document goes by the list's own title.
+    QCOMPARE(pdfInfoField(pdf, "Title"),
+             "TASSE SULLE CONCESSIONI GOVERNATIVE - Elenco dei codici delle voci di tariffa");
 
     const QList<PdfWord> words = pdfWords(pdf);
     QStringList texts;
@@ -330,6 +335,28 @@ void TestVociTariffa::printsTitleAndLines()
     QCOMPARE(codes, expected);
     QVERIFY(texts.join(' ').contains("BASTONE ANIMATO"));
     QVERIFY(texts.join(' ').contains("Stampa eseguita in data"));
+
+    // The longest row, wider than the 273 mm of its box, is narrowed to fit it whole; a row that
+    // fits keeps its natural width.
+    const auto rowOf = [&words](const QString& code) {
+        QList<PdfWord> row;
+        for (const PdfWord& w : words)
+            if (w.text == code && w.mm.left() < 20)
+                for (const PdfWord& other : words)
+                    if (qAbs(other.mm.top() - w.mm.top()) < 0.5)
+                        row << other;
+        return row;
+    };
+    const QList<PdfWord> longest = rowOf("8617");
+    QVERIFY(!longest.isEmpty());
+    QCOMPARE(longest.last().text, "MESTIERI");
+    for (const PdfWord& w : longest)
+        QVERIFY2(w.mm.left() >= 13 - 0.5 && w.mm.right() <= 13 + 273 + 0.5, qPrintable(w.text));
+    const QList<PdfWord> first = rowOf("1417");
+    QVERIFY(!first.isEmpty());
+    const qreal courierCode = 4 * 0.6 * 8 * 25.4 / 72; // four characters of Courier 8 in mm
+    QVERIFY(qAbs(first.first().mm.width() - courierCode) < 0.2);
+    QVERIFY(longest.first().mm.width() < courierCode * 0.9);
 }
 
 QTEST_MAIN(TestVociTariffa)

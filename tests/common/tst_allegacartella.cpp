@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "FormControls_Bollettino.h"
+#include "FormControls_Esecutori.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
 #include "common/AllegaCartella.h"
@@ -39,6 +41,7 @@ private slots:
     void browse_data();
     void browse();
     void rowsKeepToTheirOwnControls();
+    void returnPressesTheFocusedButton();
     void apriHandsThePathWhole_data();
     void apriHandsThePathWhole();
     void callerTag_data();
@@ -62,19 +65,20 @@ struct Editor {
     QList<QLabel*> labels; // in the order of Texts
 };
 
-template <typename Form> QList<QLabel*> labelsOf(Form& ui)
+template <typename Form> QList<QLabel*> labelsOf(const Form& ui)
 {
     return {ui.lblFile01, ui.lblDesc01, ui.lblFile02, ui.lblDesc02, ui.lblFile03, ui.lblDesc03};
 }
 
 Editor slipEditor()
 {
-    return {frmBollettino, frmBollettino->ui->cmdAllega, labelsOf(*frmBollettino->ui)};
+    return {frmBollettino, controlsOf(frmBollettino).cmdAllega,
+            labelsOf(controlsOf(frmBollettino))};
 }
 
 Editor payerEditor()
 {
-    return {frmEsecutori, frmEsecutori->ui->cmdFile, labelsOf(*frmEsecutori->ui)};
+    return {frmEsecutori, controlsOf(frmEsecutori).cmdFile, labelsOf(controlsOf(frmEsecutori))};
 }
 
 Editor editorFor(const QString& tag)
@@ -188,8 +192,8 @@ void TestAllegaCartella::editorsPresetAndWriteBack()
     const Editor other = tag == QLatin1String(CallerTag::SlipEditor) ? payerEditor() : slipEditor();
     if (editor.window == frmBollettino) {
         frmBollettino->show();
-        frmBollettino->ui->txtAnno->setText(QStringLiteral("2014"));
-        click(frmBollettino->ui->btnApri);
+        controlsOf(frmBollettino).txtAnno->setText(QStringLiteral("2014"));
+        click(controlsOf(frmBollettino).btnApri);
     } else {
         frmEsecutori->show();
     }
@@ -342,6 +346,46 @@ void TestAllegaCartella::rowsKeepToTheirOwnControls()
     }
 }
 
+void TestAllegaCartella::returnPressesTheFocusedButton()
+{
+    ShownWindow w(QString::fromLatin1(CallerTag::SlipEditor));
+    QApplication::setActiveWindow(&w.window);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QList<QStringList> opened;
+    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    FileDialog::Handler fileDialog(FileDialog::cancel());
+    const auto press = [](QPushButton* button, Qt::Key key = Qt::Key_Return) {
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    const QList<QPushButton*> sfoglia = {w.ui.btnSfoglia01, w.ui.btnSfoglia02, w.ui.btnSfoglia03};
+    const QList<QPushButton*> apri = {w.ui.btnApri01, w.ui.btnApri02, w.ui.btnApri03};
+    for (int row = 0; row < 3; ++row) {
+        const QString path = QStringLiteral("/riga %1/file.pdf").arg(row + 1);
+        fileDialog.setAnswer(FileDialog::choose(path));
+        press(sfoglia[row]);
+        QCOMPARE(boxes(w.ui)[2 * row]->text(), path);
+        press(apri[row], Qt::Key_Enter);
+        QCOMPARE(opened.last(), QStringList{path});
+    }
+    QCOMPARE(opened.size(), 3);
+    // A description being typed: Return there presses no button.
+    w.ui.txtDesc01->setFocus();
+    QTest::keyClicks(w.ui.txtDesc01, "Scansione");
+    QTest::keyClick(w.ui.txtDesc01, Qt::Key_Return);
+    QVERIFY(w.window.isVisible());
+    press(w.ui.btnApplica);
+    QVERIFY(!w.window.isVisible());
+    QCOMPARE(labels(slipEditor()).mid(0, 2), Texts({"/riga 1/file.pdf", "Scansione"}));
+
+    ShownWindow other(QString::fromLatin1(CallerTag::SlipEditor));
+    QApplication::setActiveWindow(&other.window);
+    QVERIFY(QTest::qWaitForWindowActive(&other.window));
+    press(other.ui.btnAnnulla);
+    QVERIFY(!other.window.isVisible());
+}
+
 void TestAllegaCartella::apriHandsThePathWhole_data()
 {
     QTest::addColumn<QString>("stored");
@@ -369,7 +413,7 @@ void TestAllegaCartella::apriHandsThePathWhole()
         click(w->ui->btnApri02);
         QVERIFY(w->isVisible());
     });
-    emit frmBollettino->ui->cmdAllega->clicked();
+    emit controlsOf(frmBollettino).cmdAllega->clicked();
     QCOMPARE(opened, QList<QStringList>{{handed}});
     QCOMPARE(m_dialogs->shown().size(), 0);
 }

@@ -1,9 +1,11 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include "common/ExportGridModel.h"
 #include "common/Spreadsheet.h"
 #include "payers/ExpEsecutoriRows.h"
 #include "payers/SchedaEsecutore.h"
+#include "platform/Win1252.h"
 #include "slips/ExpBollettiniRows.h"
 #include "slips/SchedaBollettino.h"
 
@@ -15,7 +17,9 @@ private slots:
     void smallSheetByteForByte();
     void cellText_data();
     void cellText();
+    void sameBytesAsTheCharacterByCharacterEncoder();
     void failingDeviceStops();
+    void gridModel();
     void slipRow();
     void payerRow();
 };
@@ -42,6 +46,44 @@ protected:
 private:
     qint64 m_limit;
 };
+
+// The writer's first encoder, one character at a time: what the files have always held, but
+// for DEL and 0x80 to 0x9F, now references like the other controls.
+QByteArray referenceEncode(const QString& text)
+{
+    const auto reference = [](char32_t code) {
+        return "&#" + QByteArray::number(uint(code)) + ';';
+    };
+    QByteArray out;
+    for (const char32_t code : text.toUcs4()) {
+        switch (code) {
+        case '&':
+            out += "&amp;";
+            continue;
+        case '<':
+            out += "&lt;";
+            continue;
+        case '>':
+            out += "&gt;";
+            continue;
+        case '"':
+            out += "&quot;";
+            continue;
+        default:
+            break;
+        }
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            out += reference(code);
+            continue;
+        }
+        const QByteArray byte = Win1252::encode(QString::fromUcs4(&code, 1));
+        if (byte == "?" && code != '?')
+            out += reference(code);
+        else
+            out += byte;
+    }
+    return out;
+}
 
 const Spreadsheet::Column Two[] = {{"Importo", 250, true}, {"Città", 100}};
 
@@ -71,12 +113,14 @@ void TestSpreadsheet::smallSheetByteForByte()
         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
         "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
         "</head><body><table x:str><tr>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=250>Importo</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=100>Citt\xE0</td></tr>"
-        "<tr><td style=\"text-align: right;\">12,50</td><td style=\"text-align: "
-        "left;\">S\xEC</td></tr>"
-        "<tr><td style=\"text-align: right;\"></td>"
-        "<td style=\"text-align: left;\">A&amp;B&lt;&gt;&quot;</td></tr>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=250 "
+        "sdnum=\"1040;0;@\">Importo</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=100 "
+        "sdnum=\"1040;0;@\">Citt\xE0</td></tr>"
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">12,50</td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">S\xEC</td></tr>"
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\"></td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">A&amp;B&lt;&gt;&quot;</td></tr>"
         "</table></body></html>";
     QCOMPARE(buffer.data(), expected);
 }
@@ -91,6 +135,9 @@ void TestSpreadsheet::cellText_data()
     QTest::newRow("outside the code page")
         << QStringLiteral("中 😀 ?") << QByteArray("&#20013; &#128512; ?");
     QTest::newRow("line break") << QStringLiteral("a\r\nb") << QByteArray("a&#13;&#10;b");
+    // DEL and the five bytes the code page leaves unassigned, like the other controls.
+    QTest::newRow("DEL and unassigned") << QStringLiteral("a\x7F\u0081\u008D\u008F\u0090\u009Db")
+                                        << QByteArray("a&#127;&#129;&#141;&#143;&#144;&#157;b");
 }
 
 void TestSpreadsheet::cellText()
@@ -98,6 +145,39 @@ void TestSpreadsheet::cellText()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Spreadsheet::encodeText(text), bytes);
+}
+
+void TestSpreadsheet::sameBytesAsTheCharacterByCharacterEncoder()
+{
+    // Every range the encoder treats differently, lone surrogates included.
+    QList<char16_t> alphabet;
+    for (char16_t c = 0; c < 0x180; ++c)
+        alphabet << c;
+    alphabet << 0x0192 << 0x02C6 << 0x02DC << 0x2013 << 0x2014 << 0x2018 << 0x201A << 0x201C
+             << 0x201E << 0x2020 << 0x2022 << 0x2026 << 0x2030 << 0x2039 << 0x203A << 0x20AC
+             << 0x2122 << 0x4E2D << 0xFFFD << 0xFFFF << 0xD83D << 0xDE00 << 0xDBFF << 0xDC00;
+
+    QStringList texts = {QString(),
+                         QStringLiteral("?"),
+                         QStringLiteral("ROSSI MARIO"),
+                         QStringLiteral("😀"),
+                         QStringLiteral("a😀b"),
+                         QString(QChar(0xD83D)),
+                         QString(QChar(0xDE00)) + u'x',
+                         QStringLiteral("x") + QChar(0xD83D) + QChar(0xD83D) + QChar(0xDE00)};
+    for (const char16_t c : alphabet)
+        texts << QString(QChar(c)) + QStringLiteral("ab") + QChar(c);
+    QRandomGenerator random(20141);
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int length = random.bounded(40);
+        for (int k = 0; k < length; ++k)
+            text += QChar(random.bounded(4) ? char16_t(0x20 + random.bounded(0x5F))
+                                            : alphabet.at(random.bounded(alphabet.size())));
+        texts << text;
+    }
+    for (const QString& text : texts)
+        QCOMPARE(Spreadsheet::encodeText(text), referenceEncode(text));
 }
 
 void TestSpreadsheet::failingDeviceStops()
@@ -110,6 +190,51 @@ void TestSpreadsheet::failingDeviceStops()
         QCOMPARE(device.failed, 1);
         QVERIFY(device.data().size() <= limit);
     }
+}
+
+void TestSpreadsheet::gridModel()
+{
+    static constexpr ExportGridColumn Columns[] = {
+        {"colNum", "N.", 60, false}, {"colA", "A", 100, false}, {"colNote", "Note", 350, true}};
+    ExportGridModel model(Columns);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    {
+        // A fill cut short: the rows read stay, the others stay empty.
+        ExportGridModel::Fill fill(model, 4);
+        fill.setRow(0, {"1", "Sì €", "nota"});
+        fill.setRow(1, {"2", QString(), "x", "dropped"});
+        fill.setRow(9, {"10", "outside"});
+        QCOMPARE(resets.size(), 0);
+    }
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 3);
+    const QStringList expected[] = {
+        {"1", "Sì €", "nota"}, {"2", "", "x"}, {"", "", ""}, {"", "", ""}};
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(model.cellText(row, c), expected[row].at(c));
+            QCOMPARE(model.index(row, c).data().toString(), expected[row].at(c));
+        }
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::UserRole).toString(),
+             QStringLiteral("colNote"));
+
+    // Only the editable column takes what is typed, and it wins over what was read.
+    QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(model.index(3, 2)) & Qt::ItemIsEditable);
+    QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("no")));
+    QVERIFY(model.setData(model.index(0, 2), QStringLiteral("=1+1")));
+    QVERIFY(model.setData(model.index(3, 2), QStringLiteral("nuova")));
+    QCOMPARE(model.cellText(0, 1), QStringLiteral("Sì €"));
+    QCOMPARE(model.cellView(0, 2), QStringLiteral("=1+1"));
+    QCOMPARE(model.cellText(3, 2), QStringLiteral("nuova"));
+    QCOMPARE(model.cellText(1, 2), QStringLiteral("x"));
+
+    // A new fill starts from nothing.
+    model.resetRows(10);
+    QCOMPARE(model.rowCount(), 10);
+    QCOMPARE(model.cellText(0, 2), QString());
 }
 
 void TestSpreadsheet::slipRow()

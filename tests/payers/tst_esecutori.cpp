@@ -1,10 +1,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
 #include "TestSupport.h"
 #include "app/Avvio.h"
 #include "app/Windows.h"
@@ -91,6 +93,7 @@ private slots:
     void returnChain_data();
     void returnChain();
     void tabOrder();
+    void tabIntoFilledFields();
     void digitFilter_data();
     void digitFilter();
     void typingRules_data();
@@ -119,6 +122,7 @@ private:
     TestEnvironment* m_env = nullptr;
     Dialogs::Recorder* m_dialogs = nullptr;
     TfrmEsecutori* m_w = nullptr;
+    Ui::TfrmEsecutori m_controls{};
     Ui::TfrmEsecutori* ui = nullptr;
 };
 
@@ -127,7 +131,8 @@ void TestEsecutori::init()
     m_env = new TestEnvironment;
     m_dialogs = new Dialogs::Recorder;
     m_w = new TfrmEsecutori;
-    ui = m_w->ui;
+    m_controls = controlsOf(m_w);
+    ui = &m_controls;
 }
 
 void TestEsecutori::cleanup()
@@ -563,6 +568,12 @@ void TestEsecutori::returnChain()
         return m_w->findChild<HighlightFrame*>(QString("eff") + card.fieldSpec(f).name);
     };
     const int next = (field + 1) % S::EditCount; // Note goes back to Esecutore
+    auto typing = [&](int f) {
+        QWidget* w = control(f);
+        auto* combo = qobject_cast<QComboBox*>(w);
+        return combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w);
+    };
+    typing(next)->setText("12"); // a card shown: the field reached holds text (cut to its capacity)
     control(field)->setFocus();
     QCOMPARE(QApplication::focusWidget(), control(field));
     QVERIFY(highlight(field)->isVisible());
@@ -570,6 +581,9 @@ void TestEsecutori::returnChain()
     QTest::keyClick(control(field), Qt::Key_Return);
 
     QCOMPARE(QApplication::focusWidget(), control(next));
+    // Entered selected, so typing replaces what it holds.
+    QVERIFY(!typing(next)->text().isEmpty());
+    QCOMPARE(typing(next)->selectedText(), typing(next)->text());
     QVERIFY(highlight(next)->isVisible());
     QVERIFY(!highlight(field)->isVisible());
     QCOMPARE(m_w->findChildren<HighlightFrame*>().size(), S::EditCount);
@@ -601,6 +615,27 @@ void TestEsecutori::tabOrder()
     QCOMPARE(visited, expected);
 }
 
+void TestEsecutori::tabIntoFilledFields()
+{
+    showWindow();
+    const QList<KeyEdit*> edits = m_w->findChildren<KeyEdit*>();
+    for (KeyEdit* e : edits)
+        e->setText("45");
+    ui->txtEsecutore->setFocus();
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* reached = QApplication::focusWidget();
+        auto* combo = qobject_cast<QComboBox*>(reached);
+        auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(reached);
+        if (!edit)
+            continue;                     // a check box on the way
+        QVERIFY(!edit->text().isEmpty()); // "45", or "4" in a one-letter field
+        QCOMPARE(edit->selectedText(), edit->text());
+        QTest::keyClick(reached, Qt::Key_7);
+        QCOMPARE(edit->text(), "7");
+    }
+}
+
 void TestEsecutori::digitFilter_data()
 {
     QTest::addColumn<QString>("edit");
@@ -619,10 +654,10 @@ void TestEsecutori::digitFilter()
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Left);
     QTest::keyClick(box, Qt::Key_9);
-    QTest::keyClick(box, Qt::Key_Home); // navigation keys other than the arrows are refused
+    QTest::keyClick(box, Qt::Key_Home); // moving keys pass the filter
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(box->text(), QString("19"));
-    QCOMPARE(box->cursorPosition(), 2);
+    QCOMPARE(box->text(), QString("92"));
+    QCOMPARE(box->cursorPosition(), 0);
 }
 
 void TestEsecutori::typingRules_data()

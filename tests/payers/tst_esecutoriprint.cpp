@@ -1,8 +1,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QtTest>
 
 #include "FileSizeLimit.h"
+#include "FormControls_Esecutori.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "help/OpenURL.h"
@@ -42,6 +44,7 @@ private:
     TestEnvironment* m_env = nullptr;
     Dialogs::Recorder* m_dialogs = nullptr;
     TfrmEsecutori* m_w = nullptr;
+    Ui::TfrmEsecutori m_controls{};
     Ui::TfrmEsecutori* ui = nullptr;
     QList<QStringList> m_opened;
 };
@@ -57,7 +60,8 @@ void TestEsecutoriPrint::init()
     m_env = new TestEnvironment;
     m_dialogs = new Dialogs::Recorder;
     m_w = new TfrmEsecutori;
-    ui = m_w->ui;
+    m_controls = controlsOf(m_w);
+    ui = &m_controls;
     m_opened.clear();
     TMisc::setOpener([this](const QString&, const QStringList& args) { m_opened << args; });
 }
@@ -86,11 +90,18 @@ void TestEsecutoriPrint::printAndPreviewShowTheControls()
         QCOMPARE(cancelled.calls(), 1);
     }
     QVERIFY(!QFile::exists(pdf));
+    QString docName;
     {
-        PrintDialog::Handler toPdf(PrintDialog::printToPdf(pdf));
+        PrintDialog::Handler toPdf([&](QPrinter& printer) {
+            docName = printer.docName();
+            return PrintDialog::printToPdf(pdf)(printer);
+        });
         click(ui->cmdStampa);
         QCOMPARE(toPdf.calls(), 1);
     }
+    // The name the print dialog proposes for a file, and the title of the file printed.
+    QCOMPARE(docName, QStringLiteral("Scheda informativa"));
+    QCOMPARE(pdfInfoField(pdf, "Title"), QStringLiteral("Scheda informativa"));
     const QString printed = wordsOf(pdf);
     QVERIFY2(printed.contains("SCHEDA ANAGRAFICA ESECUTORE Cognome e nome: BIANCHI ANNA"),
              qPrintable(printed));
@@ -101,6 +112,8 @@ void TestEsecutoriPrint::printAndPreviewShowTheControls()
 
     Modal::Handler preview([](QDialog* window) {
         QVERIFY(qobject_cast<QPrintPreviewDialog*>(window));
+        QCOMPARE(static_cast<QPrintPreviewDialog*>(window)->printer()->docName(),
+                 QStringLiteral("Scheda informativa"));
         auto* view = window->findChild<QPrintPreviewWidget*>();
         QVERIFY(view);
         QCOMPARE(view->zoomFactor(), 1.0);
@@ -137,7 +150,7 @@ void TestEsecutoriPrint::pdfWrittenThenOffered()
     QCOMPARE(QDir(m_env->folder()).entryList({"*.pdf*"}, QDir::Files),
              QStringList{"Esecutore.pdf"});
 
-    // Document information: title and creator, and author and subject in the metadata.
+    // Document information: title, author, subject and creator, also in the metadata.
     const auto pdfinfo = [&](const QStringList& options) {
         QProcess p;
         p.start("pdfinfo", options + QStringList{pdf});
@@ -147,6 +160,8 @@ void TestEsecutoriPrint::pdfWrittenThenOffered()
     const QString info = pdfinfo({});
     QVERIFY(info.contains(QRegularExpression("Title: +Scheda informativa\n")));
     QVERIFY(info.contains(QRegularExpression("Creator: +Studio Esempio\n")));
+    QVERIFY(info.contains(QRegularExpression("Author: +Studio Esempio\n")));
+    QVERIFY(info.contains(QRegularExpression("Subject: +Scheda informativa\n")));
     const QString meta = pdfinfo({"-meta"});
     QVERIFY(meta.contains("<dc:creator><rdf:Seq><rdf:li>Studio Esempio</rdf:li>"));
     QVERIFY(meta.contains(

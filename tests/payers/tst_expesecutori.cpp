@@ -1,12 +1,15 @@
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
+#include "LibreOfficeCells.h"
 #include "TestSupport.h"
 #include "help/Guida.h"
 #include "help/OpenURL.h"
 #include "payers/Esecutori.h"
 #include "payers/ExpEsecutori.h"
+#include "payers/ExpEsecutoriRows.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageButton.h"
@@ -28,6 +31,7 @@ private slots:
     void exportsTheRegister();
     void missingArchiveGivesTenEmptyRows();
     void guide();
+    void libreOfficeReadsEveryCellAsWritten();
 
 private:
     void open(const std::function<void(TfrmExpEsecutori&)>& act);
@@ -43,7 +47,13 @@ namespace {
 
 QByteArray left(const QByteArray& text)
 {
-    return "<td style=\"text-align: left;\">" + text + "</td>";
+    return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + text + "</td>";
+}
+
+// What the grid shows in a cell.
+QString shown(const QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
 }
 
 QByteArray readAll(const QString& path)
@@ -82,7 +92,7 @@ void TestExpEsecutori::open(const std::function<void(TfrmExpEsecutori&)>& act)
         QVERIFY(QTest::qWaitForWindowActive(exporter));
         act(*exporter);
     });
-    QTest::mouseClick(m_editor->ui->cmdEsporta, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(m_editor.get()).cmdEsporta, Qt::LeftButton);
     QCOMPARE(handler.calls(), 1);
 }
 
@@ -108,11 +118,11 @@ void TestExpEsecutori::exportsTheRegister()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     open([](TfrmExpEsecutori& w) {
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Esecutori in Microsoft Excel"));
-        QTableWidget* grid = w.ui->grdRecords;
-        QCOMPARE(grid->columnCount(), 26);
-        QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("2"));
-        QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("BIANCHI 2"));
+        QTableView* grid = w.ui->grdRecords;
+        QCOMPARE(grid->model()->columnCount(), 26);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(shown(grid, 1, 0), QStringLiteral("2"));
+        QCOMPARE(shown(grid, 1, 1), QStringLiteral("BIANCHI 2"));
         // The IBAN column takes what the user types.
         const QModelIndex iban = grid->model()->index(0, 19);
         grid->scrollTo(iban);
@@ -125,7 +135,7 @@ void TestExpEsecutori::exportsTheRegister()
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("IT00A"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(grid->item(0, 19)->text(), QStringLiteral("IT00A"));
+        QTRY_COMPARE(shown(grid, 0, 19), QStringLiteral("IT00A"));
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
     QCOMPARE(m_dialogs->shown().size(), 2);
@@ -133,10 +143,11 @@ void TestExpEsecutori::exportsTheRegister()
 
     const QByteArray file = readAll(xls());
     QVERIFY(file.contains("<x:Name>Riepilogo Esecutori</x:Name>"));
-    QVERIFY(file.contains("width=200>Data di nascita</td>"
-                          "<td style=\"text-align: left; font-weight: bold;\" width=250>Comune di "
-                          "nascita</td>"));
-    QVERIFY(file.contains("width=300>Note</td></tr>"));
+    QVERIFY(file.contains(
+        "width=200 sdnum=\"1040;0;@\">Data di nascita</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=250 sdnum=\"1040;0;@\">Comune di "
+        "nascita</td>"));
+    QVERIFY(file.contains("width=300 sdnum=\"1040;0;@\">Note</td></tr>"));
     // Every cell left-aligned, the card number left out, the province alone trimmed.
     QVERIFY(!file.contains("text-align: right"));
     QVERIFY(file.contains("<tr>" + left("BIANCHI 1") + left("//") + left("TO") + left("")));
@@ -155,7 +166,7 @@ void TestExpEsecutori::missingArchiveGivesTenEmptyRows()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     m_dialogs->setNextAnswer(Dialogs::No);
     open([](TfrmExpEsecutori& w) {
-        QCOMPARE(w.ui->grdRecords->rowCount(), 10);
+        QCOMPARE(w.ui->grdRecords->model()->rowCount(), 10);
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
     QVERIFY(QFileInfo::exists(Esecutori::archivePath()));
@@ -182,6 +193,87 @@ void TestExpEsecutori::guide()
         QTest::mouseClick(w.ui->cmdGuida, Qt::LeftButton);
         QCOMPARE(guide.calls(), 1);
     });
+}
+
+void TestExpEsecutori::libreOfficeReadsEveryCellAsWritten()
+{
+    QVERIFY(Esecutori::withArchive([](RecordArchive& a) {
+        for (int n = 1; n <= 2; ++n) {
+            const bool first = n == 1;
+            S card;
+            card.setText(S::Esecutore, first ? QStringLiteral("=1+1") : QStringLiteral("-05"));
+            card.setText(S::GG, QStringLiteral("05"));
+            card.setText(S::MM, QStringLiteral("11"));
+            card.setText(S::AA, QStringLiteral("70"));
+            card.setText(S::ComuneNasc, QStringLiteral("FORLÌ"));
+            card.setText(S::Sesso, QStringLiteral("F"));
+            card.setText(S::Recapito, QStringLiteral("+39 333 1234567"));
+            card.setText(S::IndirizzoRes, QStringLiteral("@VIA ROMA"));
+            card.setText(S::ComuneRes, QStringLiteral("CITTÀ"));
+            card.setText(S::ProvRes, QStringLiteral("RM"));
+            card.setText(S::CapRes, QStringLiteral("00184"));
+            card.setText(S::Categoria, QStringLiteral("=HYPERLINK(\"http://example.com\";\"y\")"));
+            card.setText(S::TelCasa, QStringLiteral("0612345678"));
+            card.setText(S::Email, QStringLiteral("a&b@example.it"));
+            card.setText(S::CodFisc, QStringLiteral("BNCNNA70S45L219X"));
+            card.setText(S::PartitaIva, QStringLiteral("01234567890"));
+            card.setText(S::Carta, QStringLiteral("4111111111111111"));
+            card.setText(S::Iban, QStringLiteral("IT60X0542811101000000123456"));
+            card.setText(S::DataRil, QStringLiteral("01/02/2010"));
+            card.setText(S::CodTariffa, QStringLiteral("0001"));
+            card.setText(S::Questioni, QStringLiteral("<b> \"€\" & già"));
+            card.setText(S::Note, QStringLiteral("=cmd|' /C calc'!A0"));
+            if (!Esecutori::writeCard(a, n, card))
+                return false;
+        }
+        return true;
+    }));
+
+    QList<QStringList> expected;
+    m_dialogs->setNextAnswer(Dialogs::Yes);
+    m_dialogs->setNextAnswer(Dialogs::No);
+    open([&expected](TfrmExpEsecutori& w) {
+        QTableView* grid = w.ui->grdRecords;
+        // What the user types into an editable column reaches the sheet as text too.
+        const QModelIndex note = grid->model()->index(1, 25);
+        grid->scrollTo(note);
+        grid->setCurrentIndex(note);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("+2+2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(shown(grid, 1, 25), QStringLiteral("+2+2"));
+
+        QStringList titles;
+        for (const Spreadsheet::Column& column : ExpEsecutoriRows::fileColumns())
+            titles << QString::fromUtf8(column.title);
+        expected << titles;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int c = 1; c < grid->model()->columnCount(); ++c)
+                cells << shown(grid, row, c).trimmed();
+            expected << cells;
+        }
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+
+    QString error;
+    const QList<QStringList> cells = libreOfficeCells(xls(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(cells.size(), expected.size());
+    for (int row = 0; row < cells.size(); ++row)
+        QCOMPARE(cells.at(row), expected.at(row));
+    // Spelled out: the zeros, the text of the would-be formulas.
+    QCOMPARE(cells.at(1).at(7), QStringLiteral("00184"));
+    QCOMPARE(cells.at(1).at(15), QStringLiteral("01234567890"));
+    QCOMPARE(cells.at(1).at(22), QStringLiteral("0001"));
+    QCOMPARE(cells.at(1).at(0), QStringLiteral("=1+1"));
+    QCOMPARE(cells.at(2).at(24), QStringLiteral("+2+2"));
 }
 
 QTEST_MAIN(TestExpEsecutori)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "FormControls_Esecutori.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -12,6 +13,7 @@
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
 #include "platform/RecordArchive.h"
+#include "platform/StrUtils.h"
 #include "ui_Esecutori.h"
 
 #include <QCheckBox>
@@ -76,8 +78,10 @@ private slots:
     }
     void line_data();
     void line();
+    void lineOfAnyStoredBytes();
     void listsFlaggedPayersByName();
     void emptyArchive();
+    void doubleClickLoadsTheLastEqualCard_data();
     void doubleClickLoadsTheLastEqualCard();
 
 private:
@@ -91,7 +95,7 @@ private:
             QVERIFY(QTest::qWaitForWindowActive(w));
             act(w);
         });
-        QTest::mouseClick(frmEsecutori->ui->cmdRicontatta, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(frmEsecutori).cmdRicontatta, Qt::LeftButton);
         QCOMPARE(handler.calls(), 1);
     }
 
@@ -134,6 +138,29 @@ void TestRicontatta::line()
     QCOMPARE(RigaEsecutore(card).size(), 108 + fields[6].trimmed().size());
 }
 
+void TestRicontatta::lineOfAnyStoredBytes()
+{
+    // Cards of random bytes (damaged lengths, controls, every code page character) give the
+    // line of the fields as read, each blank-padded or cut to its width.
+    const auto piece = [](const QString& text, int width) {
+        return LeftStr(text + QString(width, u' '), width);
+    };
+    QRandomGenerator random(2685);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes(S::Size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        S card;
+        card.setBytes(bytes);
+        const QString expected = piece(card.text(S::Esecutore), 23) + "  C.F. " +
+                                 piece(card.text(S::CodFisc), 16) + "  " +
+                                 piece(card.text(S::ComuneRes) + u' ' + card.text(S::ProvRes), 20) +
+                                 "  Tel. " + piece(card.text(S::Recapito), 20) + "  TAR. " +
+                                 piece(card.text(S::CodTariffa), 4) + "  " + card.text(S::Note);
+        QCOMPARE(RigaEsecutore(card), expected);
+    }
+}
+
 void TestRicontatta::listsFlaggedPayersByName()
 {
     writeArchive({{"VERDI", "Sì"},
@@ -164,6 +191,7 @@ void TestRicontatta::emptyArchive()
     QVERIFY(QFile::exists(Esecutori::archivePath()));
     QCOMPARE(m_dialogs->texts(),
              QStringList{"Ricerca non applicabile: la lista non contiene nessuna voce."});
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo Esecutori da ricontattare");
     // The title and the footer, nothing between them.
     QStringList words;
     for (const PdfWord& w : pdfWords(pdf))
@@ -172,11 +200,25 @@ void TestRicontatta::emptyArchive()
     QCOMPARE(words.mid(4, 4), (QStringList{"Stampa", "eseguita", "in", "data"}));
 }
 
+void TestRicontatta::doubleClickLoadsTheLastEqualCard_data()
+{
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("later card not flagged") << "No" << true << false;
+    // Every equal card is loaded in turn: a damaged flag leaves the box as card 1 set it.
+    QTest::newRow("later flag damaged") << "X" << false << true;
+    QTest::newRow("later flag blank") << "" << false << true;
+}
+
 void TestRicontatta::doubleClickLoadsTheLastEqualCard()
 {
+    QFETCH(QString, later);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
     // Cards 1 and 3 give the same line; only card 1 is flagged.
-    writeArchive({{"ROSSI", "Sì", "uno"}, {"VERDI", "Sì"}, {"ROSSI", "No", "uno"}});
-    frmEsecutori->ui->chkRicontatta->setChecked(true);
+    writeArchive({{"ROSSI", "Sì", "uno"}, {"VERDI", "Sì"}, {"ROSSI", later, "uno"}});
+    controlsOf(frmEsecutori).chkRicontatta->setChecked(before);
     open([](QDialog* w) {
         QCOMPARE(names(w), (QStringList{"ROSSI", "VERDI"}));
         QListWidget* l = list(w);
@@ -185,9 +227,9 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "ROSSI");
-    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), "3");
-    QVERIFY(!frmEsecutori->ui->chkRicontatta->isChecked());
+    QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "ROSSI");
+    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
+    QCOMPARE(controlsOf(frmEsecutori).chkRicontatta->isChecked(), after);
 }
 
 QTEST_MAIN(TestRicontatta)

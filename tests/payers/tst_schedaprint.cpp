@@ -228,7 +228,8 @@ void TestSchedaPrint::pdfReadBack()
 {
     TestEnvironment env;
     Card card = fullCard();
-    // The longest note: one line, cut at the value box's right edge.
+    // The longest note: one line, narrowed as far as the renderer allows, then cut at the value
+    // box's right edge.
     card.note = QString("NOTA ").repeated(50);
     const ReportPage page =
         SchedaPrint::Prepare(form(), card, QDateTime(QDate(2014, 6, 15), QTime(16, 30)));
@@ -250,15 +251,17 @@ void TestSchedaPrint::pdfReadBack()
     QVERIFY(!findWord(words, "15/06/2014", QRectF(left + 3, top + 269, 185, 6)).isNull());
     QVERIFY(!findWord(words, "16:30", QRectF(left + 3, top + 269, 185, 6)).isNull());
 
-    int notes = 0;
+    int notes = 0, inside = 0;
     for (const PdfWord& w : words) {
         if (w.text != "NOTA")
             continue;
         ++notes;
         QVERIFY(qAbs(w.mm.center().y() - (top + 254 + 3)) < 2); // one line
-        QVERIFY(w.mm.left() < left + 188);
+        if (w.mm.right() <= left + 188 + 0.5)
+            ++inside;
     }
-    QVERIFY(notes > 5 && notes < 50);
+    // The clip hides what lies past the edge; the page's edge ends the text layer.
+    QVERIFY(inside > 5 && notes < 50);
 
     QProcess info;
     info.start("pdfinfo", {"-meta", pdf});

@@ -1,5 +1,7 @@
 #include "slips/BollettinoFixture.h"
 
+#include "FormControls_Esecutori.h"
+#include "FormControls_MenuRiepCosti.h"
 #include "payers/Esecutori.h"
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
@@ -102,7 +104,11 @@ private slots:
     void search_data();
     void search();
     void pickLoadsThePayerEditor();
+    void pickCopiesEveryEqualCard_data();
+    void pickCopiesEveryEqualCard();
     void importFillsTheShownSlip();
+    void importGivesTheBirthDateTwoDigits_data();
+    void importGivesTheBirthDateTwoDigits();
     void pickFillsTheSummaryRequest();
     void unknownTagCopiesNothing();
     void archiveFailure();
@@ -133,7 +139,7 @@ void TestTrovaEsecutori::search()
     QFETCH(QStringList, listed);
     BollettinoFixture f;
     writePayers({"ROSSI MARIO", "BIANCHI LUCA", "DE ROSSI ANNA"});
-    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+    openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
         QCOMPARE(QApplication::focusWidget(), w->ui->txtEsecutore);
         QTest::keyClicks(w->ui->txtEsecutore, name);
         QTest::keyClick(w->ui->txtEsecutore, Qt::Key_Return);
@@ -159,15 +165,71 @@ void TestTrovaEsecutori::pickLoadsThePayerEditor()
         return Esecutori::readCard(a, 3, card) && (card.setText(S::CodFisc, "CODICE1"), true) &&
                Esecutori::writeCard(a, 3, card);
     }));
-    openSearch(frmEsecutori->ui->cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
+    openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
         QCOMPARE(names(w), (QStringList{"BIANCHI LUCA", "ROSSI MARIO", "ROSSI MARIO"}));
         doubleClick(w, 1);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "ROSSI MARIO");
-    QCOMPARE(frmEsecutori->ui->txtQuestioni->text(), "QUESTIONE 3");
-    QCOMPARE(frmEsecutori->ui->lblPosizione->text(), "3");
+    QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "ROSSI MARIO");
+    QCOMPARE(controlsOf(frmEsecutori).txtQuestioni->text(), "QUESTIONE 3");
+    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
+}
+
+void TestTrovaEsecutori::pickCopiesEveryEqualCard_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("payer editor") << "esecutori";
+    QTest::newRow("slip editor") << "bollettino";
+    QTest::newRow("summary request") << "riepilogo";
+}
+
+void TestTrovaEsecutori::pickCopiesEveryEqualCard()
+{
+    QFETCH(QString, tag);
+    BollettinoFixture f;
+    // Cards 1 and 3 give the same line; card 3 differs outside the line, its flag damaged.
+    writePayers({"ROSSI MARIO", "BIANCHI LUCA", "ROSSI MARIO"});
+    QVERIFY(Esecutori::withArchive([](RecordArchive& a) {
+        S first, later;
+        if (!Esecutori::readCard(a, 1, first) || !Esecutori::readCard(a, 3, later))
+            return false;
+        first.setText(S::Ricontatta, "Sì");
+        later.setText(S::CodFisc, "CODICE1");
+        later.setText(S::Ricontatta, "X");
+        later.setText(S::GG, "09");
+        later.setText(S::ComuneNasc, "NAPOLI");
+        return Esecutori::writeCard(a, 1, first) && Esecutori::writeCard(a, 3, later);
+    }));
+    controlsOf(frmEsecutori).chkRicontatta->setChecked(false);
+    controlsOf(frmEsecutori).lblPosizione->setText("2");
+    f.ui.lblPosizione->setText("5");
+    QWidget* button = tag == "esecutori" ? static_cast<QWidget*>(controlsOf(frmEsecutori).cmdTrova)
+                      : tag == "bollettino"
+                          ? static_cast<QWidget*>(f.ui.cmdImporta)
+                          : static_cast<QWidget*>(controlsOf(frmMenuRiepCosti).impCodTariffa);
+    openSearch(button, tag, [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QCOMPARE(names(w), (QStringList{"BIANCHI LUCA", "ROSSI MARIO", "ROSSI MARIO"}));
+        doubleClick(w, 2);
+        QVERIFY(!w->isVisible());
+    });
+    if (tag == "esecutori") {
+        // The later card's fields and number, and the box as the earlier card set it.
+        QCOMPARE(controlsOf(frmEsecutori).txtComuneNasc->text(), "NAPOLI");
+        QCOMPARE(controlsOf(frmEsecutori).txtQuestioni->text(), "QUESTIONE 3");
+        QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
+        QVERIFY(controlsOf(frmEsecutori).chkRicontatta->isChecked());
+    } else if (tag == "bollettino") {
+        QCOMPARE(f.ui.txtComuneNasc->text(), "NAPOLI");
+        QCOMPARE(f.ui.txtGG->text(), "09");
+        QCOMPARE(f.ui.txtEsecutore->text(), "ROSSI MARIO");
+        QCOMPARE(f.ui.lblPosizione->text(), "5");
+    } else {
+        QCOMPARE(controlsOf(frmMenuRiepCosti).txtEsecutore->text(), "ROSSI MARIO");
+        QCOMPARE(controlsOf(frmMenuRiepCosti).txtCodFisc->text(), "CODICE1");
+    }
+    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), tag == "esecutori" ? "3" : "2");
 }
 
 void TestTrovaEsecutori::importFillsTheShownSlip()
@@ -210,11 +272,54 @@ void TestTrovaEsecutori::importFillsTheShownSlip()
     QCOMPARE(f.card(2).text(TSchedaBollettino::Esecutore), "CARD 2"); // nothing saved
 }
 
+void TestTrovaEsecutori::importGivesTheBirthDateTwoDigits_data()
+{
+    QTest::addColumn<QStringList>("stored"); // day, month, year in the payers archive
+    QTest::addColumn<QStringList>("shown");  // in the slip editor
+    QTest::newRow("one digit each") << QStringList{"7", "3", "5"} << QStringList{"07", "03", "05"};
+    QTest::newRow("two digits stay")
+        << QStringList{"17", "12", "80"} << QStringList{"17", "12", "80"};
+    QTest::newRow("empty stays empty") << QStringList{"", "", ""} << QStringList{"", "", ""};
+    // The payer editor takes any character; no range is checked.
+    QTest::newRow("as the slip's own rule")
+        << QStringList{"A", "45", "0"} << QStringList{"0A", "45", "00"};
+}
+
+void TestTrovaEsecutori::importGivesTheBirthDateTwoDigits()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+    BollettinoFixture f;
+    f.openYear();
+    writePayers({"ROSSI MARIO"});
+    QByteArray before;
+    QVERIFY(Esecutori::withArchive([&](RecordArchive& a) {
+        S card;
+        if (!Esecutori::readCard(a, 1, card))
+            return false;
+        card.setText(S::GG, stored[0]);
+        card.setText(S::MM, stored[1]);
+        card.setText(S::AA, stored[2]);
+        before = card.bytes();
+        return Esecutori::writeCard(a, 1, card);
+    }));
+    openSearch(f.ui.cmdImporta, "bollettino", [&](TfrmTrovaEsecutori* w) {
+        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        doubleClick(w, 0);
+    });
+    QCOMPARE((QStringList{f.ui.txtGG->text(), f.ui.txtMM->text(), f.ui.txtAA->text()}), shown);
+    // The payers archive keeps what the payer editor stored.
+    QVERIFY(Esecutori::withArchive([&](RecordArchive& a) {
+        S card;
+        return Esecutori::readCard(a, 1, card) && card.bytes() == before;
+    }));
+}
+
 void TestTrovaEsecutori::pickFillsTheSummaryRequest()
 {
     BollettinoFixture f;
     writePayers({"ROSSI MARIO", "BIANCHI LUCA"});
-    Ui::TfrmMenuRiepCosti& request = *frmMenuRiepCosti->ui;
+    const Ui::TfrmMenuRiepCosti request = controlsOf(frmMenuRiepCosti);
     request.txtEsecutore->setText("ALTRO");
     openSearch(request.impCodTariffa, "riepilogo", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
@@ -229,14 +334,14 @@ void TestTrovaEsecutori::unknownTagCopiesNothing()
 {
     BollettinoFixture f;
     writePayers({"ROSSI MARIO"});
-    frmEsecutori->ui->txtEsecutore->setText("IN CORSO");
+    controlsOf(frmEsecutori).txtEsecutore->setText("IN CORSO");
     f.ui.txtEsecutore->setText("IN CORSO");
     runSearch("esecutore", [&](TfrmTrovaEsecutori* w) {
         QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
         doubleClick(w, 0);
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(frmEsecutori->ui->txtEsecutore->text(), "IN CORSO");
+    QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "IN CORSO");
     QCOMPARE(f.ui.txtEsecutore->text(), "IN CORSO");
 }
 

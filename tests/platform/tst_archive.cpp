@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <optional>
 
 #include "TestSupport.h"
+#include "platform/FixedText.h"
 #include "platform/RecordArchive.h"
 
 class TestArchive : public QObject
@@ -26,6 +28,8 @@ private slots:
     void journalNotWhole_data();
     void journalNotWhole();
     void notARegularFileNeverOpened();
+    void scanMatchesCardByCardReads();
+    void scanCutShortHandsOverWholeCardsRead();
 };
 
 namespace {
@@ -282,6 +286,93 @@ void TestArchive::notARegularFileNeverOpened()
     QCOMPARE(::mkfifo(QFile::encodeName(RecordArchive::journalPath(path)).constData(), 0600), 0);
     QVERIFY(!RecordArchive(path, 10).open());
     QCOMPARE(fileBytes(path), QByteArray(10, 'A'));
+}
+
+void TestArchive::scanMatchesCardByCardReads()
+{
+    TestEnvironment env;
+    const QString path = env.file("scan.bol");
+    // Random bytes: damaged length bytes and every byte value; 1000 cards span several read
+    // blocks, and a partial card trails them.
+    static constexpr FieldSpec layout[] = {
+        {"a", 0, 250}, {"b", 251, 2}, {"c", 254, 250}, {"d", 505, 194}};
+    constexpr int size = 700;
+    constexpr int cards = 1000;
+    QByteArray bytes(qsizetype(cards) * size + 300, '\0');
+    QRandomGenerator random(700);
+    for (char& b : bytes)
+        b = char(random.bounded(256));
+    // Some fields of usual length, trimmed on reading.
+    for (int i = 0; i < cards; i += 3)
+        bytes[qsizetype(i) * size] = char(i % 250);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+
+    RecordArchive a(path, size);
+    QVERIFY(a.open());
+    QList<QStringList> scanned;
+    QList<int> numbers;
+    std::optional<FixedRecord> kept;
+    FixedRecord record(layout, size);
+    QVERIFY(readEach(a, record, [&](const FixedRecord& card, int number) {
+        numbers.append(number);
+        QStringList texts;
+        for (int field = 0; field < card.fieldCount(); ++field)
+            texts.append(card.text(field));
+        scanned.append(texts);
+        if (number == 5)
+            kept = card; // as a search keeps the card it found
+        return true;
+    }));
+    QCOMPARE(numbers.size(), cards);
+    for (int i = 0; i < cards; ++i) {
+        QCOMPARE(numbers[i], i + 1);
+        QByteArray one;
+        QVERIFY(a.seek(i) && a.read(one));
+        for (int field = 0; field < 4; ++field)
+            QCOMPARE(scanned[i][field], FixedText::read(one, layout[field]));
+    }
+    QVERIFY(kept);
+    QCOMPARE(kept->bytes(), bytes.mid(4 * size, size));
+
+    // A visit that says stop ends the scan there.
+    int visited = 0;
+    QVERIFY(!readEach(a, record, [&](const FixedRecord&, int number) {
+        ++visited;
+        return number < 400;
+    }));
+    QCOMPARE(visited, 400);
+    QVERIFY(a.close());
+}
+
+void TestArchive::scanCutShortHandsOverWholeCardsRead()
+{
+    TestEnvironment env;
+    const QString path = env.file("cut.bol");
+    constexpr int size = 700;
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    for (int i = 0; i < 1000; ++i)
+        f.write(QByteArray::number(i + 1).leftJustified(size, '.'));
+    f.flush();
+    static constexpr FieldSpec layout[] = {{"all", 0, 250}, {"rest", 251, 448}};
+    FixedRecord record(layout, size);
+    QList<int> numbers;
+    RecordArchive a(path, size);
+    QVERIFY(a.open());
+    // Something that ignores the lock cuts the file inside a later read block: the scan fails,
+    // after handing over every whole card that was still there, as card-by-card reads would.
+    const bool ok = readEach(a, record, [&](const FixedRecord& card, int number) {
+        if (number == 1)
+            f.resize(500 * size + 100);
+        if (card.bytes().split('.').first().toInt() == number)
+            numbers.append(number);
+        return true;
+    });
+    QVERIFY(!ok);
+    QCOMPARE(numbers.size(), 500);
+    QCOMPARE(numbers.last(), 500);
 }
 
 QTEST_GUILESS_MAIN(TestArchive)

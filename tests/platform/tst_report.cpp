@@ -3,6 +3,7 @@
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "platform/Modal.h"
+#include "platform/PdfDocumentInfo.h"
 #include "platform/PrintDialog.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportPrint.h"
@@ -20,7 +21,10 @@ private slots:
     void rejectsBrokenTemplates();
     void fillsByName();
     void rendersAtBoxPositions();
+    void tooWideTextIsNarrowedThenCut_data();
+    void tooWideTextIsNarrowedThenCut();
     void pdfExportReportsFailure();
+    void pdfDocumentInformation();
     void printAndPreviewThroughSeams();
 };
 
@@ -161,6 +165,60 @@ void TestReport::rendersAtBoxPositions()
     QVERIFY(flat.top() >= 50 - tol && flat.bottom() <= 58 + tol);
 }
 
+void TestReport::tooWideTextIsNarrowedThenCut_data()
+{
+    QTest::addColumn<int>("words"); // of "PAROLA1 PAROLA2 ...", about 16 mm each in Verdana 9
+    QTest::newRow("fits: drawn as it is") << 2;
+    QTest::newRow("twice too wide: narrowed, whole") << 5;
+    QTest::newRow("far too wide: narrowed to the floor, then cut") << 9;
+}
+
+void TestReport::tooWideTextIsNarrowedThenCut()
+{
+    QFETCH(int, words);
+    QStringList text;
+    for (int i = 1; i <= words; ++i)
+        text << QStringLiteral("PAROLA%1").arg(i);
+    // The same text in a box wide enough for it and in one 40 mm wide, neither wrapping.
+    ReportPage page = sample();
+    page.boxes.clear();
+    for (const qreal width : {180.0, 40.0}) {
+        ReportBox box;
+        box.rect = QRectF(10, width > 100 ? 50 : 100, width, 8);
+        box.text = text.join(u' ');
+        page.boxes.append(box);
+    }
+    TestEnvironment env;
+    const QString pdf = env.file("prova.pdf");
+    QVERIFY(ReportRender::exportPdf(page, pdf, {}));
+    QList<PdfWord> natural, narrow;
+    for (const PdfWord& w : pdfWords(pdf))
+        (w.mm.top() < 100 ? natural : narrow).append(w);
+    QCOMPARE(natural.size(), words);
+    const qreal naturalWidth = natural.last().mm.right() - natural.first().mm.left();
+    const qreal left = 20, right = 60, tol = 0.3; // the narrow box, shifted by the margin
+
+    QVERIFY(!narrow.isEmpty());
+    QVERIFY(qAbs(narrow.first().mm.left() - left) < tol);
+    const bool cut = naturalWidth * 0.44 > 40;
+    if (!cut)
+        for (const PdfWord& w : narrow)
+            QVERIFY2(w.mm.right() <= right + tol, qPrintable(w.text));
+    const qreal scale = narrow.first().mm.width() / natural.first().mm.width();
+    if (naturalWidth <= 40) {
+        QCOMPARE(narrow.size(), words);
+        QVERIFY(qAbs(scale - 1) < 0.01);
+    } else if (!cut) {
+        QCOMPARE(narrow.size(), words);
+        QVERIFY(qAbs(narrow.last().mm.right() - right) < tol);
+        QVERIFY(qAbs(scale - 40 / naturalWidth) < 0.02);
+    } else {
+        // Never narrower than the floor: the end runs past the edge, where the box cuts it.
+        QVERIFY(qAbs(scale - 0.44) < 0.02);
+        QVERIFY(narrow.last().mm.right() > right + 1);
+    }
+}
+
 void TestReport::pdfExportReportsFailure()
 {
     TestEnvironment env;
@@ -178,6 +236,26 @@ void TestReport::pdfExportReportsFailure()
     QFile f(pdf);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("%PDF"));
+}
+
+void TestReport::pdfDocumentInformation()
+{
+    TestEnvironment env;
+    const QString pdf = env.file("prova.pdf");
+    QVERIFY(ReportRender::exportPdf(
+        sample(), pdf,
+        {"Scheda informativa", "Studio Città", "Studio Città (Pescara)", "Scheda informativa"}));
+    QCOMPARE(pdfInfoField(pdf, "Title"), QStringLiteral("Scheda informativa"));
+    QCOMPARE(pdfInfoField(pdf, "Subject"), QStringLiteral("Scheda informativa"));
+    QCOMPARE(pdfInfoField(pdf, "Author"), QStringLiteral("Studio Città (Pescara)"));
+    QCOMPARE(pdfInfoField(pdf, "Creator"), QStringLiteral("Studio Città"));
+    QVERIFY(!pdfInfoField(pdf, "CreationDate").isEmpty());
+    // The page itself is untouched by the added information.
+    QCOMPARE(pdfWords(pdf).size(), 3);
+
+    // Bytes that do not end as a PDF with a cross-reference table are handed back as they are.
+    const QByteArray cut = "%PDF-1.4\n1 0 obj\n<<\n>>\nendobj\n";
+    QCOMPARE(PdfDocumentInfo::withEntries(cut, {{"Author", "x"}}), cut);
 }
 
 void TestReport::printAndPreviewThroughSeams()

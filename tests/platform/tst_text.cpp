@@ -11,6 +11,7 @@ class TestText : public QObject
 private slots:
     void codecRoundTrip_data();
     void codecRoundTrip();
+    void codecEveryByte();
     void storeField_data();
     void storeField();
     void readField_data();
@@ -45,6 +46,28 @@ void TestText::codecRoundTrip()
     QFETCH(QString, back);
     QCOMPARE(Win1252::encode(text), bytes);
     QCOMPARE(Win1252::decode(bytes), back);
+}
+
+void TestText::codecEveryByte()
+{
+    // The code page's own table for 80..9F; every other byte is its Latin-1 character, and the
+    // five unassigned bytes read as the control of the same value.
+    const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                               0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    QByteArray all(256, '\0');
+    QString expected(256, QChar());
+    for (int b = 0; b < 256; ++b) {
+        all[b] = char(b);
+        expected[b] = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    }
+    const QString decoded = Win1252::decode(all);
+    for (int b = 0; b < 256; ++b)
+        QVERIFY2(decoded.at(b) == expected.at(b), qPrintable(QString::number(b, 16)));
+    QCOMPARE(Win1252::encode(decoded), all);
+    QCOMPARE(Win1252::decode(all.constData() + 250, 6), expected.mid(250));
+    QCOMPARE(Win1252::decode(QByteArray()), QString());
 }
 
 void TestText::storeField_data()
@@ -101,6 +124,12 @@ void TestText::readField_data()
                                                          "ab",
                                                          3)
                                            << 9 << "ab";
+    QTest::newRow("80..9F are text, never trimmed")
+        << QByteArray("\x04\x81"
+                      "ab\x9D",
+                      5)
+        << 4 << QString(QChar(0x81)) + "ab" + QChar(0x9D);
+    QTest::newRow("blanks and controls only") << QByteArray("\x03 \t\x01", 4) << 3 << "";
     QTest::newRow("embedded NUL stays inside") << QByteArray("\x03"
                                                              "a\0b",
                                                              4)

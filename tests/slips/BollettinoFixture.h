@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "FormControls_Bollettino.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
 #include "platform/Dialogs.h"
@@ -15,7 +16,7 @@
 struct BollettinoFixture {
     TestEnvironment env;
     Dialogs::Recorder dialogs;
-    Ui::TfrmBollettino& ui = *frmBollettino->ui;
+    Ui::TfrmBollettino ui = controlsOf(frmBollettino);
 
     BollettinoFixture()
     {

@@ -18,6 +18,10 @@ private slots:
     void digitFilter_data();
     void digitFilter();
     void returnChainAndHighlight();
+    void centsTypedOverAfterTheAmount();
+    void yearTypedOverTheShownOne();
+    void enteredFieldsAreTypedOver();
+    void clickPlacesTheCaret();
     void tabReachesCheckBoxes();
     void upperCaseOnRelease_data();
     void upperCaseOnRelease();
@@ -107,6 +111,104 @@ void TestBollettinoFields::returnChainAndHighlight()
     QCOMPARE(QApplication::focusWidget(), f.ui.txtImpLettere);
     QTest::keyClick(f.ui.txtImpLettere, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.ui.txtImpLettere);
+}
+
+void TestBollettinoFields::centsTypedOverAfterTheAmount()
+{
+    BollettinoFixture f;
+    f.openYear();
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtImporto);
+    QTest::keyClicks(f.ui.txtImporto, "150");
+    QTest::keyClick(f.ui.txtImporto, Qt::Key_Return);
+    // The cents box holds "00" and is entered selected: typing replaces it.
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtCents);
+    QCOMPARE(f.ui.txtCents->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(f.ui.txtCents, "50");
+    QCOMPARE(f.ui.txtCents->text(), QStringLiteral("50"));
+    QCOMPARE(f.ui.txtCentLettere->text(), QStringLiteral("50"));
+    // Home, End, Ctrl+A and typing over a selection work in a digit field too.
+    QTest::keyClick(f.ui.txtCents, Qt::Key_Home);
+    QTest::keyClick(f.ui.txtCents, Qt::Key_Delete);
+    QTest::keyClick(f.ui.txtCents, Qt::Key_End);
+    QTest::keyClick(f.ui.txtCents, Qt::Key_5);
+    QCOMPARE(f.ui.txtCents->text(), QStringLiteral("05"));
+    QTest::keyClick(f.ui.txtCents, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.ui.txtCents, "50");
+    QCOMPARE(f.ui.txtCents->text(), QStringLiteral("50"));
+
+    f.ui.txtDataScade->setFocus();
+    QTest::keyClicks(f.ui.txtDataScade, "30/06/2014");
+    f.click(f.ui.cmdSalva);
+    QCOMPARE(f.card(1).text(TSchedaBollettino::Importo), QStringLiteral("150"));
+    QCOMPARE(f.card(1).text(TSchedaBollettino::Cents), QStringLiteral("50"));
+}
+
+void TestBollettinoFields::yearTypedOverTheShownOne()
+{
+    BollettinoFixture f;
+    // Shown with the current year in the box, which has the focus and its text selected.
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtAnno);
+    QCOMPARE(f.ui.txtAnno->selectedText(), QStringLiteral("2014"));
+    QTest::keyClicks(f.ui.txtAnno, "201");
+    QTest::keyClick(f.ui.txtAnno, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui.btnApri);
+    QTest::keyClick(f.ui.btnApri, Qt::Key_Return);
+    QCOMPARE(f.dialogs.texts(),
+             QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."});
+    // Back in the year box after the message, the year typed is replaced by the next one.
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtAnno);
+    QTest::keyClicks(f.ui.txtAnno, "2025");
+    QCOMPARE(f.ui.txtAnno->text(), QStringLiteral("2025"));
+    QTest::keyClick(f.ui.txtAnno, Qt::Key_Return);
+    QTest::keyClick(f.ui.btnApri, Qt::Key_Return);
+    QVERIFY(f.ui.lblFile->text().endsWith(QStringLiteral("/2025.bol")));
+    QVERIFY(f.ui.panContainer->isVisible());
+}
+
+void TestBollettinoFields::enteredFieldsAreTypedOver()
+{
+    BollettinoFixture f;
+    f.writeCards(1, [](TSchedaBollettino& s, int) {
+        s.setText(TSchedaBollettino::CodTariffa, QStringLiteral("8003"));
+        s.setText(TSchedaBollettino::AnnoTariffa, QStringLiteral("14"));
+        s.setText(TSchedaBollettino::CodFisc, QStringLiteral("RSSMRA80A01H501U"));
+    });
+    f.openYear();
+    f.click(f.ui.cmdPrimo);
+    QCOMPARE(f.ui.txtAnnoTariffa->text(), QStringLiteral("14"));
+    // By Tab, by Shift+Tab and by a Return of the chain, the field entered is typed over.
+    f.ui.txtCodTariffa->setFocus();
+    QTest::keyClick(f.ui.txtCodTariffa, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtAnnoTariffa);
+    QTest::keyClicks(f.ui.txtAnnoTariffa, "15");
+    QCOMPARE(f.ui.txtAnnoTariffa->text(), QStringLiteral("15"));
+    QTest::keyClick(f.ui.txtAnnoTariffa, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtCodTariffa);
+    QTest::keyClicks(f.ui.txtCodTariffa, "9a");
+    QCOMPARE(f.ui.txtCodTariffa->text(), QStringLiteral("9A"));
+    QTest::keyClick(f.ui.txtCodTariffa, Qt::Key_Return);
+    QTest::keyClick(f.ui.txtAnnoTariffa, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtCodFisc);
+    QTest::keyClicks(f.ui.txtCodFisc, "bnc");
+    QCOMPARE(f.ui.txtCodFisc->text(), QStringLiteral("BNC"));
+}
+
+void TestBollettinoFields::clickPlacesTheCaret()
+{
+    BollettinoFixture f;
+    f.openYear();
+    f.ui.txtEsecutore->setText(QStringLiteral("ROSSI MARIO"));
+    f.ui.txtEsecutore->setCursorPosition(3);
+    const QPoint at = f.ui.txtEsecutore->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    f.ui.txtEsecutore->end(false);
+    QTest::mouseClick(f.ui.txtEsecutore, Qt::LeftButton, {}, at);
+    QCOMPARE(QApplication::focusWidget(), f.ui.txtEsecutore);
+    QVERIFY(!f.ui.txtEsecutore->hasSelectedText());
+    const int caret = f.ui.txtEsecutore->cursorPosition();
+    QCOMPARE(caret, f.ui.txtEsecutore->cursorPositionAt(at));
+    QCOMPARE(caret, 3);
+    QTest::keyClick(f.ui.txtEsecutore, Qt::Key_X);
+    QCOMPARE(f.ui.txtEsecutore->text().size(), 12);
 }
 
 void TestBollettinoFields::tabReachesCheckBoxes()

@@ -1,16 +1,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 #include "BollettinoFixture.h"
 #include "FileSizeLimit.h"
+#include "LibreOfficeCells.h"
 #include "help/Guida.h"
 #include "help/OpenURL.h"
 #include "platform/Modal.h"
 #include "slips/ExpBollettini.h"
+#include "slips/ExpBollettiniRows.h"
 #include "ui_ExpBollettini.h"
 #include "ui_Guida.h"
 
@@ -35,6 +37,7 @@ private slots:
     void fullDiskOrPipeKeepsThePreviousFile_data();
     void fullDiskOrPipeKeepsThePreviousFile();
     void guideAndInformationLine();
+    void libreOfficeReadsEveryCellAsWritten();
 
 private:
     // Opens the window with the editor's button and lets `act` work on it while it is shown.
@@ -63,8 +66,9 @@ const QString Failure = QStringLiteral(
 
 QByteArray cell(const QByteArray& text, bool right = false)
 {
-    return (right ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">") +
-           text + "</td>";
+    return QByteArray(right ? "<td style=\"text-align: right;\""
+                            : "<td style=\"text-align: left;\"") +
+           " sdnum=\"1040;0;@\">" + text + "</td>";
 }
 
 QByteArray emptyRow()
@@ -75,8 +79,14 @@ QByteArray emptyRow()
     return row + "</tr>";
 }
 
+// What the grid shows in a cell.
+QString shown(const QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
 // Double-clicks a cell and types into the editor it opens, if any; true when one opened.
-bool typeInto(QTableWidget* grid, int row, int column, const QString& text)
+bool typeInto(QTableView* grid, int row, int column, const QString& text)
 {
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
@@ -133,16 +143,25 @@ void TestExpBollettini::gridShowsTheCardsInFileOrder()
     });
     m_fixture->openYear();
     open([](TfrmExpBollettini& w) {
-        QTableWidget* grid = w.ui->grdRecords;
+        QTableView* grid = w.ui->grdRecords;
         QCOMPARE(w.windowTitle(),
                  QStringLiteral(" Esporta archivio annuale versamenti in Microsoft Excel"));
-        QCOMPARE(grid->columnCount(), 20);
-        QCOMPARE(grid->rowCount(), 12);
+        QCOMPARE(grid->model()->columnCount(), 20);
+        QCOMPARE(grid->model()->rowCount(), 12);
         for (int row = 0; row < 12; ++row) {
-            QCOMPARE(grid->item(row, 0)->text(), QString::number(row + 1));
-            QCOMPARE(grid->item(row, 1)->text(), QStringLiteral("%1,00").arg(row + 1));
-            QCOMPARE(grid->item(row, 5)->text(), QStringLiteral("CARD %1").arg(row + 1));
+            QCOMPARE(shown(grid, row, 0), QString::number(row + 1));
+            QCOMPARE(shown(grid, row, 1), QStringLiteral("%1,00").arg(row + 1));
+            QCOMPARE(shown(grid, row, 5), QStringLiteral("CARD %1").arg(row + 1));
         }
+        const auto header = [grid](int c) {
+            return grid->model()->headerData(c, Qt::Horizontal).toString();
+        };
+        QCOMPARE(header(0), QStringLiteral("N."));
+        QCOMPARE(header(8), QStringLiteral("Comune / Stato estero di nascita"));
+        QCOMPARE(header(19), QStringLiteral("Saldato"));
+        QCOMPARE(grid->columnWidth(0), 60);
+        QCOMPARE(grid->columnWidth(15), 350);
+        QCOMPARE(grid->rowHeight(11), 21);
     });
 }
 
@@ -166,11 +185,11 @@ void TestExpBollettini::exportsWhatTheGridHolds()
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     open([](TfrmExpBollettini& w) {
-        QTableWidget* grid = w.ui->grdRecords;
+        QTableView* grid = w.ui->grdRecords;
         QVERIFY(typeInto(grid, 1, 15, QStringLiteral("già pagato")));
         QVERIFY(typeInto(grid, 1, 19, QStringLiteral("Sì")));
         QVERIFY(!typeInto(grid, 1, 5, QStringLiteral("NO")));
-        QCOMPARE(grid->item(1, 5)->text(), QStringLiteral("CARD 2"));
+        QCOMPARE(shown(grid, 1, 5), QStringLiteral("CARD 2"));
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
 
@@ -182,9 +201,10 @@ void TestExpBollettini::exportsWhatTheGridHolds()
     QVERIFY(file.endsWith("</tr></table></body></html>"));
     QVERIFY(!file.contains('\n') && !file.contains('\r'));
     QVERIFY(file.contains("<x:Name>Riepilogo annuale versamenti</x:Name>"));
-    QVERIFY(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Importo "
-                          "versato</td><td style=\"text-align: left; font-weight: bold;\" "
-                          "width=200>Codice tariffa</td>"));
+    QVERIFY(file.contains(
+        "<td style=\"text-align: left; font-weight: bold;\" width=250 sdnum=\"1040;0;@\">Importo "
+        "versato</td><td style=\"text-align: left; font-weight: bold;\" "
+        "width=200 sdnum=\"1040;0;@\">Codice tariffa</td>"));
     QCOMPARE(file.count("<tr>"), 1 + 2);
     // The card number is not written; the birth place without its province is trimmed.
     QByteArray first = "<tr>" + cell("10,50", true) + cell("") + cell("") + cell("") +
@@ -212,7 +232,7 @@ void TestExpBollettini::emptyArchiveExportsTenEmptyRows()
     m_fixture->openYear(QStringLiteral("2013"));
     QFile::remove(m_fixture->env.file(QStringLiteral("2013.bol")));
     open([](TfrmExpBollettini& w) {
-        QCOMPARE(w.ui->grdRecords->rowCount(), 10);
+        QCOMPARE(w.ui->grdRecords->model()->rowCount(), 10);
         QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
     });
     // Opening the window on a missing archive creates it empty.
@@ -358,6 +378,71 @@ void TestExpBollettini::guideAndInformationLine()
 
     QTest::mouseClick(w.ui->cmdEsci, Qt::LeftButton);
     QVERIFY(!w.isVisible());
+}
+
+void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
+{
+    using S = TSchedaBollettino;
+    m_fixture->writeCards(2, [](S& s, int n) {
+        const bool first = n == 1;
+        s.setText(S::Intero, first ? QStringLiteral("1.234,50") : QStringLiteral("-05"));
+        s.setText(S::CodTariffa, first ? QStringLiteral("0001") : QStringLiteral("0100"));
+        s.setText(S::AnnoTariffa, QStringLiteral("07"));
+        s.setText(S::CodFisc, QStringLiteral("RSSMRA70A01H501U"));
+        s.setText(S::Esecutore,
+                  first ? QStringLiteral("=1+1") : QStringLiteral("R & F <srl> \"A\""));
+        s.setText(S::GG, QStringLiteral("01"));
+        s.setText(S::MM, QStringLiteral("02"));
+        s.setText(S::AA, QStringLiteral("70"));
+        s.setText(S::ComuneNasc, QStringLiteral("FORLÌ"));
+        s.setText(S::ProvNasc, QStringLiteral("FC"));
+        s.setText(S::IndirizzoRes,
+                  first ? QStringLiteral("@SOMMA(1;2)") : QStringLiteral("+39 06 1"));
+        s.setText(S::ComuneRes, QStringLiteral("CITTÀ"));
+        s.setText(S::CapRes, first ? QStringLiteral("00184") : QStringLiteral("01234"));
+        s.setText(S::DataScade, QStringLiteral("31/12/2014"));
+        s.setText(S::Causale, first ? QStringLiteral("=HYPERLINK(\"http://example.com\";\"y\")")
+                                    : QStringLiteral("€ 12,50 perché è già"));
+        s.setText(S::Note, first ? QStringLiteral("=cmd|' /C calc'!A0") : QStringLiteral("+1+1"));
+        s.setFlag(S::Saldato, first);
+        s.setFlag(S::Rilascio, !first);
+    });
+    m_fixture->openYear();
+
+    QList<QStringList> expected;
+    m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
+    m_fixture->dialogs.setNextAnswer(Dialogs::No);
+    open([&expected](TfrmExpBollettini& w) {
+        QTableView* grid = w.ui->grdRecords;
+        // What the user types into the editable columns reaches the sheet as text too.
+        QVERIFY(typeInto(grid, 1, 10, QStringLiteral("-07")));
+        QVERIFY(typeInto(grid, 1, 15, QStringLiteral("=2+2")));
+        QVERIFY(typeInto(grid, 1, 19, QStringLiteral("@x")));
+        QStringList titles;
+        for (const Spreadsheet::Column& column : ExpBollettiniRows::fileColumns())
+            titles << QString::fromUtf8(column.title);
+        expected << titles;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int c = 1; c < grid->model()->columnCount(); ++c)
+                cells << shown(grid, row, c).trimmed();
+            expected << cells;
+        }
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+    QCOMPARE(expected.at(2).at(14), QStringLiteral("=2+2"));
+
+    QString error;
+    const QList<QStringList> cells = libreOfficeCells(xls(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(cells.size(), expected.size());
+    for (int row = 0; row < cells.size(); ++row)
+        QCOMPARE(cells.at(row), expected.at(row));
+    // Spelled out: the zeros, the text of the would-be formulas.
+    QCOMPARE(cells.at(1).at(1), QStringLiteral("0001"));
+    QCOMPARE(cells.at(1).at(10), QStringLiteral("00184"));
+    QCOMPARE(cells.at(1).at(4), QStringLiteral("=1+1"));
+    QCOMPARE(cells.at(2).at(13), QStringLiteral("€ 12,50 perché è già"));
 }
 
 QTEST_MAIN(TestExpBollettini)

@@ -106,6 +106,11 @@ void TestPaymentSummary::selection_data()
         tenths.append({"01/02/2014", "0,10", "T"});
     QTest::newRow("ten times 0,10 is exactly 1,00")
         << tenths << request("", "") << QStringList(10, "T") << "1,00";
+    QTest::newRow("a fifth decimal is rounded, the total keeps four")
+        << QList<Card>{{"01/01/2014", "1,00", "A"},
+                       {"02/01/2014", "0,12345", "B"},
+                       {"03/01/2014", "2,5", "C"}}
+        << request("", "") << QStringList{"A", "B", "C"} << "3,6235";
     QTest::newRow("damaged due date of a card the payer filter leaves out is never read")
         << QList<Card>{{"31/02/2014", "5,00", "BIANCHI"}, {"01/05/2014", "5,00", "ROSSI"}}
         << request("ROSSI", "") << QStringList{"ROSSI"} << "5,00";

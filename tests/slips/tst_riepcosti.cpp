@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 
 #include "PdfWords.h"
@@ -18,9 +19,12 @@
 #include "slips/RiepCosti.h"
 #include "slips/SchedaBollettino.h"
 
+#include "FormControls_MenuRiepCosti.h"
 #include "ui_Guida.h"
 #include "ui_MenuRiepCosti.h"
 #include "ui_RiepCosti.h"
+
+#include <stdexcept>
 
 using F = TSchedaBollettino;
 
@@ -35,10 +39,14 @@ private slots:
     void cleanup();
     void openedFromTheStartWindowFresh();
     void typing();
+    void typingOverTheShownYear();
+    void returnAtTheEndOfTheChainRunsTheRequest();
     void refusedRequests_data();
     void refusedRequests();
     void summaryOfTheInterval();
     void damagedAmountShowsZeroTotal();
+    void failureOnTheWayToTheSummary_data();
+    void failureOnTheWayToTheSummary();
     void printing();
     void guideAndPayerSearch();
 
@@ -51,6 +59,7 @@ private:
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<Dialogs::Recorder> m_dialogs;
+    Ui::TfrmMenuRiepCosti m_controls{};
     Ui::TfrmMenuRiepCosti* ui = nullptr;
 };
 
@@ -58,7 +67,8 @@ void TestRiepCosti::init()
 {
     m_env = std::make_unique<TestEnvironment>(); // today is 15/06/2014
     m_dialogs = std::make_unique<Dialogs::Recorder>();
-    ui = frmMenuRiepCosti->ui;
+    m_controls = controlsOf(frmMenuRiepCosti);
+    ui = &m_controls;
     frmAvvio->showMaximized();
     QTest::mouseClick(frmAvvio->findChild<ImageButton*>("imgRiepilogo"), Qt::LeftButton);
     QVERIFY(frmMenuRiepCosti->isVisible());
@@ -191,6 +201,48 @@ void TestRiepCosti::typing()
     QTest::keyClick(ui->txtMeseFine->edit(), Qt::Key_Return);
     QCOMPARE(ui->txtMeseFine->currentText(), " dicembre");
     QCOMPARE(QApplication::focusWidget(), ui->btnVisualizza);
+}
+
+void TestRiepCosti::typingOverTheShownYear()
+{
+    // The window opens with the current year; Shift+Tab from the payer box enters it selected.
+    QCOMPARE(QApplication::focusWidget(), ui->txtEsecutore);
+    QTest::keyClick(ui->txtEsecutore, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ui->txtAnno);
+    QTest::keyClicks(ui->txtAnno, "2013");
+    QCOMPARE(ui->txtAnno->text(), "2013");
+    QCOMPARE(ui->lblAnnoInizio->text(), "2013");
+    // A click places the caret where it lands, selecting nothing.
+    QTest::keyClick(ui->txtAnno, Qt::Key_Return);
+    const QPoint at(ui->txtAnno->width() / 2, ui->txtAnno->height() / 2);
+    QTest::mouseClick(ui->txtAnno, Qt::LeftButton, {}, at);
+    QVERIFY(!ui->txtAnno->hasSelectedText());
+    QCOMPARE(ui->txtAnno->cursorPosition(), ui->txtAnno->cursorPositionAt(at));
+}
+
+void TestRiepCosti::returnAtTheEndOfTheChainRunsTheRequest()
+{
+    writeCards();
+    Modal::Handler summary([](QDialog* w) { w->close(); });
+    QTest::keyClick(ui->txtEsecutore, Qt::Key_Return);
+    QTest::keyClick(ui->txtCodFisc, Qt::Key_Return);
+    QTest::keyClicks(ui->txtGiornoInizio->edit(), "01");
+    QTest::keyClick(ui->txtGiornoInizio->edit(), Qt::Key_Return);
+    QTest::keyClicks(ui->txtMeseInizio->edit(), "Gennaio");
+    QTest::keyClick(ui->txtMeseInizio->edit(), Qt::Key_Return);
+    QTest::keyClicks(ui->txtGiornoFine->edit(), "31");
+    QTest::keyClick(ui->txtGiornoFine->edit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClicks(ui->txtMeseFine->edit(), "Dicembre");
+    QTest::keyClick(ui->txtMeseFine->edit(), Qt::Key_Return);
+    // The box's own Return rule moves the focus to the button and presses nothing.
+    QCOMPARE(QApplication::focusWidget(), ui->btnVisualizza);
+    QCOMPARE(summary.calls(), 0);
+    // There Return presses it, as Space would.
+    QTest::keyClick(ui->btnVisualizza, Qt::Key_Return);
+    QCOMPARE(summary.calls(), 1);
+    QVERIFY(m_dialogs->shown().isEmpty());
+    QCOMPARE(ui->lblDataInizio->text(), "01/01/2014");
+    QCOMPARE(ui->lblDataFine->text(), "31/12/2014");
 }
 
 void TestRiepCosti::refusedRequests_data()
@@ -339,6 +391,46 @@ void TestRiepCosti::damagedAmountShowsZeroTotal()
     QVERIFY(m_dialogs->shown().isEmpty());
 }
 
+void TestRiepCosti::failureOnTheWayToTheSummary_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::newRow("out of memory") << 0;
+    QTest::newRow("standard exception") << 1;
+    QTest::newRow("exception of no standard type") << 2;
+}
+
+void TestRiepCosti::failureOnTheWayToTheSummary()
+{
+    QFETCH(int, thrown);
+    writeCards();
+    setInterval("01", "Gennaio", "31", "Dicembre");
+    QPointer<QDialog> summary;
+    {
+        Modal::Handler failing([&](QDialog* w) {
+            summary = w;
+            switch (thrown) {
+            case 0:
+                throw std::bad_alloc();
+            case 1:
+                throw std::runtime_error("step failed");
+            default:
+                throw 42;
+            }
+        });
+        QTest::mouseClick(ui->btnVisualizza, Qt::LeftButton);
+        QCOMPARE(failing.calls(), 1);
+    }
+    QCOMPARE(m_dialogs->texts(),
+             QStringList{"Attenzione: il file di archivio non risulta accessibile."});
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Plain);
+    QVERIFY(!ui->lblAttendere->isVisibleTo(frmMenuRiepCosti));
+    QVERIFY(summary.isNull()); // freed all the same
+    // The request is ready for another try.
+    QCOMPARE(visualizza([](TfrmRiepCosti* w) { QCOMPARE(w->ui->lblTotCosti->text(), "171,50"); }),
+             1);
+    QCOMPARE(m_dialogs->shown().size(), 1);
+}
+
 void TestRiepCosti::printing()
 {
     writeCards();
@@ -365,6 +457,7 @@ void TestRiepCosti::printing()
     QCOMPARE(m_dialogs->texts(), QStringList(2, "Si vuole stampare il presente riepilogo?"));
     QCOMPARE(int(m_dialogs->last().kind), int(Dialogs::Kind::Confirmation));
     QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo versamenti - Esecutore: - - -");
 
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "platform/ListFind.h"
+#include "platform/StrUtils.h"
 #include "slips/SchedaBollettino.h"
 #include "slips/SlipLists.h"
 
@@ -16,13 +17,14 @@ private slots:
     void init();
     void line_data();
     void line();
+    void lineOfAnyStoredBytes();
     void filling_data();
     void filling();
     void missingArchiveIsCreatedEmpty();
     void damagedDueDateIsSkipped();
     void findInList_data();
     void findInList();
-    void lastEqualCardWins();
+    void everyEqualCardInArchiveOrder();
 
 private:
     void write(const QList<TSchedaBollettino>& cards);
@@ -97,6 +99,30 @@ void TestSlipLists::line()
     const QString line = RigaBollettino(s);
     QCOMPARE(line, expected);
     QCOMPARE(line.left(112).size(), 112);
+}
+
+void TestSlipLists::lineOfAnyStoredBytes()
+{
+    // Cards of random bytes (damaged lengths, controls, every code page character) give the
+    // line of the fields as read, each blank-padded or cut to its width.
+    const auto piece = [](const QString& text, int width) {
+        return LeftStr(TrimCtl(text) + QString(width, u' '), width);
+    };
+    QRandomGenerator random(2443);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes(F::Size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        TSchedaBollettino s;
+        s.setBytes(bytes);
+        const QString residence = s.text(F::ComuneRes) + u' ' + s.text(F::ProvRes);
+        const QString expected =
+            "Scad. " + piece(s.text(F::DataScade), 10) + "  € " + piece(s.text(F::Intero), 11) +
+            "  " + piece(s.text(F::Esecutore), 23) + " C.F. " + piece(s.text(F::CodFisc), 16) +
+            "  " + LeftStr(residence + QString(20, u' '), 20) + " TAR. " +
+            piece(s.text(F::CodTariffa), 4) + "  " + s.text(F::Note);
+        QCOMPARE(RigaBollettino(s), expected);
+    }
 }
 
 void TestSlipLists::filling_data()
@@ -190,21 +216,23 @@ void TestSlipLists::findInList()
     QCOMPARE(FindInList(lines, selected, key, lastKey), found);
 }
 
-void TestSlipLists::lastEqualCardWins()
+void TestSlipLists::everyEqualCardInArchiveOrder()
 {
     TSchedaBollettino first = slip("01/01/2014", "No", "SAME");
     first.setText(F::Causale, "FIRST");
     TSchedaBollettino later = slip("01/01/2014", "Sì", "SAME");
     later.setText(F::Causale, "LATER");
     write({first, slip("02/01/2014", "No", "OTHER"), later});
-    TSchedaBollettino found;
-    int number = -1;
-    QVERIFY(SlipLists::findByLine(path(), RigaBollettino(first) + "  ", found, number));
-    QCOMPARE(number, 3);
-    QCOMPARE(found.text(F::Causale), "LATER");
+    QStringList found;
+    const auto collect = [&found](const TSchedaBollettino& s, int number) {
+        found << QStringLiteral("%1 %2").arg(number).arg(s.text(F::Causale));
+    };
+    QVERIFY(SlipLists::forEachByLine(path(), RigaBollettino(first) + "  ", collect));
+    QCOMPARE(found, (QStringList{"1 FIRST", "3 LATER"}));
 
-    QVERIFY(SlipLists::findByLine(path(), "Scad. nothing like it", found, number));
-    QCOMPARE(number, 0);
+    found.clear();
+    QVERIFY(SlipLists::forEachByLine(path(), "Scad. nothing like it", collect));
+    QVERIFY(found.isEmpty());
 }
 
 QTEST_MAIN(TestSlipLists)

@@ -5,6 +5,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportRender.h"
+#include "slips/NumeroToStringa.h"
 #include "slips/SlipPrint.h"
 
 // The pre-printed slip: the form's layout, the fill rules and where the texts land on paper.
@@ -23,6 +24,8 @@ private slots:
     void printMillimetres_data();
     void printMillimetres();
     void printedPositions();
+    void longAmountInWordsPrintsWhole_data();
+    void longAmountInWordsPrintsWhole();
 };
 
 namespace {
@@ -335,6 +338,57 @@ void TestSlipPrint::printedPositions()
         QVERIFY(!find("Z", QRectF(146, 7.8, 5, 4)).isNull());
         QVERIFY(!find("R", QRectF(154, 101.5, 5, 4)).isNull());
     }
+}
+
+void TestSlipPrint::longAmountInWordsPrintsWhole_data()
+{
+    QTest::addColumn<qint64>("euros");
+    QTest::addColumn<QString>("cents");
+    QTest::addColumn<bool>("fitsTheCounterfoil"); // the 125 mm box of section C
+    QTest::newRow("fits both") << qint64(150) << "00" << true;
+    QTest::newRow("77.777,77") << qint64(77777) << "77" << true;
+    QTest::newRow("12.345.678") << qint64(12345678) << "00" << true;
+    QTest::newRow("77.777.777") << qint64(77777777) << "77" << false;
+    // The widest words eight digits can give.
+    QTest::newRow("54.454.454") << qint64(54454454) << "00" << false;
+}
+
+void TestSlipPrint::longAmountInWordsPrintsWhole()
+{
+    QFETCH(qint64, euros);
+    QFETCH(QString, cents);
+    QFETCH(bool, fitsTheCounterfoil);
+    TestEnvironment env;
+    SlipPrint::Card card;
+    card.importo = QString::number(euros);
+    card.cents = cents;
+    card.impLettere = NumeroToStringa(Currency::fromWhole(euros));
+    ReportPage page = form();
+    SlipPrint::Fill(page, card);
+    const QString pdf = env.file("slip.pdf");
+    QVERIFY(ReportRender::exportPdf(page, pdf, {}));
+
+    // Each box holds the whole text, cents included, and nothing of it lies outside.
+    const QString words = card.impLettere + u'/' + cents;
+    const QList<PdfWord> printed = pdfWords(pdf);
+    QRectF found[3];
+    const QRectF boxes[3] = {QRectF(124, 250, 5, 72), QRectF(124, 170, 5, 72),
+                             QRectF(120, 9, 5, 125)};
+    for (int i = 0; i < 3; ++i) {
+        found[i] = findWord(printed, words, boxes[i], 0.3);
+        QVERIFY2(!found[i].isNull(), qPrintable(words));
+    }
+
+    // Narrowed only as far as needed: a text that fits keeps its natural length, and both
+    // receipts end up the same.
+    const qreal natural = found[2].height();
+    QCOMPARE(found[0].height(), found[1].height());
+    if (natural <= 72 - 0.5)
+        QVERIFY(qAbs(found[0].height() - natural) < 0.05);
+    else
+        QVERIFY(found[0].height() > 72 - 0.5);
+    if (!fitsTheCounterfoil)
+        QVERIFY(found[2].height() > 125 - 0.5);
 }
 
 QTEST_MAIN(TestSlipPrint)

@@ -6,6 +6,7 @@
 #include "slips/Scadute.h"
 
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 
 using F = TSchedaBollettino;
@@ -17,11 +18,15 @@ class TestSlipWindows : public QObject
 private slots:
     void initTestCase() { CreateApplicationWindows(); }
     void cleanupTestCase() { DestroyApplicationWindows(); }
+    void printedListsGoByTheirTitle_data();
+    void printedListsGoByTheirTitle();
     void listsInLineOrder_data();
     void listsInLineOrder();
     void emptyYear();
     void findMovesTheSelection();
     void doubleClickLoadsTheLastEqualCard();
+    void equalCardsLoadInArchiveOrder_data();
+    void equalCardsLoadInArchiveOrder();
     void doubleClickBelowTheLinesOnlyCloses();
     void printsEveryLineAcrossPages();
 };
@@ -68,6 +73,37 @@ void fillDue(TSchedaBollettino& s, const QString& due, const QString& paid)
 }
 
 } // namespace
+
+void TestSlipWindows::printedListsGoByTheirTitle_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("unpaid") << "cmdDaSaldare"
+                            << "Riepilogo bollettini non saldati";
+    QTest::newRow("expired") << "cmdMargini"
+                             << "Riepilogo bollettini scaduti e non saldati";
+}
+
+// The print job, the PDF title and the file name the print dialog proposes are the list's title.
+void TestSlipWindows::printedListsGoByTheirTitle()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    BollettinoFixture f;
+    f.writeCards(2, [](TSchedaBollettino& s, int) { fillDue(s, "01/01/2014", "No"); });
+    f.openYear();
+    const QString pdf = f.env.file("list.pdf");
+    QString docName;
+    PrintDialog::Handler dialog([&](QPrinter& printer) {
+        docName = printer.docName();
+        return PrintDialog::printToPdf(pdf)(printer);
+    });
+    openList(f, frmBollettino->findChild<QWidget*>(button),
+             [&](QDialog* w) { f.click(w->findChild<QPushButton*>("btnStampa")); });
+    QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(docName, title);
+    QCOMPARE(pdfInfoField(pdf, "Title"), title);
+}
 
 void TestSlipWindows::listsInLineOrder_data()
 {
@@ -178,6 +214,51 @@ void TestSlipWindows::doubleClickLoadsTheLastEqualCard()
     QCOMPARE(f.ui.lblPosizione->text(), "3");
 }
 
+void TestSlipWindows::equalCardsLoadInArchiveOrder_data()
+{
+    QTest::addColumn<bool>("expired");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("after");
+    // A flag other than "Sì" or "No" leaves the box as the earlier equal card set it.
+    QTest::newRow("unpaid, damaged later flag keeps the tick") << false << false << "Sì"
+                                                               << "X" << true;
+    QTest::newRow("expired, damaged later flag keeps the clear") << true << true << "No"
+                                                                 << "sì" << false;
+    QTest::newRow("unpaid, later flag wins") << false << false << "No"
+                                             << "Sì" << true;
+    QTest::newRow("expired, both damaged") << true << true << ""
+                                           << "X" << true;
+}
+
+void TestSlipWindows::equalCardsLoadInArchiveOrder()
+{
+    QFETCH(bool, expired);
+    QFETCH(bool, before);
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    QFETCH(bool, after);
+    BollettinoFixture f;
+    f.writeCards(3, [&](TSchedaBollettino& s, int n) {
+        // Cards 1 and 3 give the same line and are both listed.
+        s.setText(F::Esecutore, n == 2 ? "OTHER" : "SAME");
+        fillDue(s, "01/01/2014", "No");
+        s.setText(F::Rilascio, n == 1 ? first : later);
+        s.setText(F::Causale, QStringLiteral("CAUSALE %1").arg(n));
+    });
+    f.openYear();
+    f.ui.chkRilascio->setChecked(before);
+    openList(f, expired ? f.ui.cmdMargini : f.ui.cmdDaSaldare, [&](QDialog* w) {
+        QCOMPARE(payers(w), (QStringList{"OTHER", "SAME", "SAME"}));
+        doubleClick(list(w), 2);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(f.ui.chkRilascio->isChecked(), after);
+    QCOMPARE(f.ui.txtCausale->text(), "CAUSALE 3");
+    QCOMPARE(f.ui.lblPosizione->text(), "3");
+}
+
 void TestSlipWindows::doubleClickBelowTheLinesOnlyCloses()
 {
     BollettinoFixture f;
@@ -218,6 +299,7 @@ void TestSlipWindows::printsEveryLineAcrossPages()
         QCOMPARE(list(w)->count(), 100);
     });
     QCOMPARE(dialog.calls(), 1);
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Riepilogo bollettini non saldati");
 
     const QList<PdfWord> words = pdfWords(pdf);
     QStringList texts;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "FormControls_Bollettino.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -29,6 +30,7 @@ private slots:
     void minusBelowZeroAndApplica();
     void plusShiftsThePrintUntilClosed();
     void printsOnlyTheSlipFields();
+    void returnPressesTheFocusedButton();
     void cancelledPrintCloses();
     void marginThatIsNotANumber();
     void hugeMarginNeverStored();
@@ -60,9 +62,9 @@ QString box(QWidget* window, const char* name)
     return window->findChild<QLineEdit*>(name)->text();
 }
 
-Ui::TfrmBollettino& editor()
+Ui::TfrmBollettino editor()
 {
-    return *frmBollettino->ui;
+    return controlsOf(frmBollettino);
 }
 
 const QByteArray Bom("\xEF\xBB\xBF");
@@ -230,6 +232,7 @@ void TestStampaBol::printsOnlyTheSlipFields()
     const QString pdf = m_env->file("slip.pdf");
     PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
     open([](TfrmStampaBol* w) { click(w, "btnStampa"); });
+    QCOMPARE(pdfInfoField(pdf, "Title"), "Bollettino TD 451");
 
     QStringList words;
     for (const PdfWord& w : pdfWords(pdf))
@@ -242,6 +245,34 @@ void TestStampaBol::printsOnlyTheSlipFields()
     for (const QString absent :
          {"31/12/2014", "PAGATO20141201", "CAUSALEPROVA", "NOTAPROVA", "Sì", "Importo"})
         QVERIFY2(!words.join(u' ').contains(absent), qPrintable(absent));
+}
+
+void TestStampaBol::returnPressesTheFocusedButton()
+{
+    // Annulla, the margin buttons and Stampa answer Return as they answer a click.
+    PrintDialog::Handler dialog(PrintDialog::cancel());
+    const int cancelled = open([](TfrmStampaBol* w) {
+        auto* annulla = w->findChild<QPushButton*>("btnAnnulla");
+        annulla->setFocus();
+        QTest::keyClick(annulla, Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(cancelled, int(QDialog::Rejected));
+    QCOMPARE(dialog.calls(), 0);
+
+    const int printed = open([](TfrmStampaBol* w) {
+        auto* plus = w->findChild<QPushButton*>("btnTopPlus");
+        plus->setFocus();
+        QTest::keyClick(plus, Qt::Key_Return);
+        QTest::keyClick(plus, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(box(w, "txtTop"), "2");
+        auto* stampa = w->findChild<QPushButton*>("btnStampa");
+        stampa->setFocus();
+        QTest::keyClick(stampa, Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(printed, int(QDialog::Accepted));
+    QCOMPARE(dialog.calls(), 1);
 }
 
 void TestStampaBol::cancelledPrintCloses()

@@ -144,11 +144,13 @@ void TestTrovaBollettini::doubleClickLoadsTheLastEqualCard()
 {
     BollettinoFixture f;
     f.writeCards(3, [](TSchedaBollettino& s, int n) {
-        // Cards 1 and 3 give the same line.
+        // Cards 1 and 3 give the same line; card 3's paid flag is damaged.
         s.setText(F::Esecutore, n == 2 ? "ALTRO" : "ROSSI MARIO");
         s.setText(F::Causale, QStringLiteral("CAUSALE %1").arg(n));
+        s.setText(F::Saldato, n == 3 ? "X" : "Sì");
     });
     f.openYear();
+    f.ui.chkSaldato->setChecked(false);
     openSearch(f, [&](TfrmTrovaBollettini* w) {
         QTest::keyClicks(w->ui->txtEsecutore, "rossi");
         f.click(w->ui->btnCerca);
@@ -161,6 +163,8 @@ void TestTrovaBollettini::doubleClickLoadsTheLastEqualCard()
     });
     QCOMPARE(f.ui.txtCausale->text(), "CAUSALE 3");
     QCOMPARE(f.ui.lblPosizione->text(), "3");
+    // Both equal cards were loaded in turn: the damaged flag left the box as card 1 set it.
+    QVERIFY(f.ui.chkSaldato->isChecked());
 
     // Another caller tag: nothing is loaded, the window still closes.
     f.ui.txtCausale->setText("EDITING");

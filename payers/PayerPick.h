@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class TSchedaEsecutore;
+
+// What a payer chosen in the payer search hands to the window that asked for it: identity,
+// birth, residence, fiscal code and tariff code, as stored on the card.
+struct PickedPayer {
+    QString esecutore;
+    QString gg, mm, aa;
+    QString comuneNasc, provNasc;
+    QString sesso;
+    QString indirizzoRes, provRes, comuneRes, capRes;
+    QString codFisc;
+    QString codTariffa;
+};
+
+PickedPayer PickedPayerOf(const TSchedaEsecutore& card);
