@@ -10,9 +10,12 @@ constexpr std::uint16_t Multiplier = 0x8C2F;
 constexpr std::uint16_t Addend = 0x1D57;
 
 // The key moves on from the scrambled byte on both sides, so unscrambling retraces it.
+// Worked in 32-bit unsigned arithmetic: two 16-bit values would be multiplied as int, whose
+// overflow is undefined.
 std::uint16_t nextKey(std::uint16_t key, std::uint8_t scrambled)
 {
-    return std::uint16_t(std::uint16_t(std::uint16_t(scrambled + key) * Multiplier) + Addend);
+    const std::uint32_t sum = std::uint16_t(scrambled + key);
+    return std::uint16_t(sum * std::uint32_t(Multiplier) + std::uint32_t(Addend));
 }
 
 int hexDigit(QChar c)

@@ -6,3 +6,4 @@
 void benchAmountWords(const Bench::Options& options, Bench::Report& report);
 void benchSlipArchive(const QString& folder, const Bench::Options& options, Bench::Report& report);
 void benchPayerArchive(const QString& folder, const Bench::Options& options, Bench::Report& report);
+void benchSave(const QString& folder, const Bench::Options& options, Bench::Report& report);

@@ -33,9 +33,9 @@ int main(int argc, char** argv)
         QStringLiteral("Existing folder under which the generated archives go (default: the "
                        "temporary folder)."),
         QStringLiteral("path"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"),
-                                        QStringLiteral("Run one group: words, slips or payers."),
-                                        QStringLiteral("group"));
+    const QCommandLineOption onlyOption(
+        QStringLiteral("only"), QStringLiteral("Run one group: words, slips, payers or save."),
+        QStringLiteral("group"));
     parser.addOptions({cardsOption, repsOption, folderOption, onlyOption});
     parser.process(app);
 
@@ -55,7 +55,8 @@ int main(int argc, char** argv)
     if (!ok || options.repetitions <= 0)
         return invalid("repetitions");
     const QString only = parser.value(onlyOption);
-    if (!only.isEmpty() && only != u"words" && only != u"slips" && only != u"payers")
+    if (!only.isEmpty() && only != u"words" && only != u"slips" && only != u"payers" &&
+        only != u"save")
         return invalid("only");
 
     // Always a fresh folder of our own, removed at the end: a generated archive must never
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
             if (only.isEmpty() || only == u"payers")
                 benchPayerArchive(folder, options, report);
         }
+        if (only.isEmpty() || only == u"save")
+            benchSave(folder, options, report);
     } catch (const Bench::Failure& failure) {
         report.flush();
         std::fprintf(stderr, "quorvida_bench: %s\n", failure.what());

@@ -3,9 +3,9 @@
 #include "help/OpenURL.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SafeFile.h"
 
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QTableView>
 
 namespace {
@@ -57,19 +57,16 @@ void exportGrid(QWidget* owner, const QTableView* grid, const QString& fileName,
     // it was, never half a file.
     const QString path = ProgramFolder::file(fileName);
     const ExportGridModel& cells = rows(grid);
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        Spreadsheet::write(file, sheetName, fileColumns, cells.rowCount(),
-                           [&cells](int row, int column) {
-                               // No copy: the rows stay as they are while
-                               // the file is written.
-                               const QStringView text = cells.cellView(row, column + 1);
-                               return QString::fromRawData(text.data(), text.size());
-                           }) &&
-        file.commit();
+    const bool written = SafeFile::write(path, [&](QIODevice& file) {
+        return Spreadsheet::write(file, sheetName, fileColumns, cells.rowCount(),
+                                  [&cells](int row, int column) {
+                                      // No copy: the rows stay as they are while
+                                      // the file is written.
+                                      const QStringView text = cells.cellView(row, column + 1);
+                                      return QString::fromRawData(text.data(), text.size());
+                                  });
+    });
     if (!written) {
-        file.cancelWriting();
         Dialogs::showMessage(
             Dialogs::joinSentences(QString::fromUtf8(CannotExport), QString::fromUtf8(FileOpen)),
             owner);

@@ -1,8 +1,8 @@
 #include "help/GuidePdf.h"
 
 #include "help/GuideTopics.h"
+#include "platform/SafeFile.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -113,9 +113,11 @@ private:
 
 } // namespace
 
-bool WriteGuidePdf(const QString& path, const QList<GuideTopic>& topics)
+namespace {
+
+bool paintGuide(QIODevice& device, const QList<GuideTopic>& topics)
 {
-    QPdfWriter writer(path);
+    QPdfWriter writer(&device);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
@@ -173,5 +175,12 @@ bool WriteGuidePdf(const QString& path, const QList<GuideTopic>& topics)
         }
     }
     pages.finish();
-    return painter.end() && QFileInfo(path).size() > 0;
+    return painter.end() && device.pos() > 0;
+}
+
+} // namespace
+
+bool WriteGuidePdf(const QString& path, const QList<GuideTopic>& topics)
+{
+    return SafeFile::write(path, [&](QIODevice& device) { return paintGuide(device, topics); });
 }

@@ -132,7 +132,7 @@ void TfrmEsecutori::connectHints()
         {ui->chkRicontatta, &TfrmEsecutori::chkRicontattaMouseMove},
     };
     for (const auto& [control, handler] : hints)
-        MouseMove::bind(control, [this, handler] { (this->*handler)(); });
+        MouseMove::bind(control, [this, fn = handler] { (this->*fn)(); });
 
     // Over the background the line empties; over edits, labels and pictures it stays.
     const QWidget* background[] = {

@@ -1,11 +1,15 @@
 #include "platform/IniFile.h"
 
+#include "platform/SafeFile.h"
 #include "platform/Win1252.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
 
 namespace {
 
@@ -25,26 +29,48 @@ bool sameName(const QString& a, const QString& b)
     return true;
 }
 
-QString decode(const QByteArray& bytes)
+// The text of the file, or nothing when a byte-order mark names an encoding the bytes do not
+// follow: such a file is unreadable, never read as empty and written back.
+std::optional<QString> decode(const QByteArray& bytes)
 {
-    QStringDecoder::Encoding encoding = QStringDecoder::Utf8;
-    qsizetype skip = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        skip = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        encoding = QStringDecoder::Utf16LE;
-        skip = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        encoding = QStringDecoder::Utf16BE;
-        skip = 2;
+    struct Mark {
+        QByteArrayView bytes;
+        QStringDecoder::Encoding encoding;
+    };
+    // UTF-32LE starts with the UTF-16LE mark, so it is looked for first.
+    static const Mark marks[] = {
+        {QByteArrayView("\xFF\xFE\x00\x00", 4), QStringDecoder::Utf32LE},
+        {QByteArrayView("\x00\x00\xFE\xFF", 4), QStringDecoder::Utf32BE},
+        {QByteArrayView("\xEF\xBB\xBF", 3), QStringDecoder::Utf8},
+        {QByteArrayView("\xFF\xFE", 2), QStringDecoder::Utf16LE},
+        {QByteArrayView("\xFE\xFF", 2), QStringDecoder::Utf16BE},
+    };
+    for (const Mark& mark : marks) {
+        if (!QByteArrayView(bytes).startsWith(mark.bytes))
+            continue;
+        const QByteArrayView payload = QByteArrayView(bytes).sliced(mark.bytes.size());
+        QStringDecoder decoder(mark.encoding, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(payload);
+        // The decoder lets some faults through as replacement characters (a code past U+10FFFF,
+        // a last odd byte): the text must give back the very bytes it came from.
+        QStringEncoder encoder(mark.encoding, QStringEncoder::Flag::Stateless);
+        const QByteArray again = encoder(text);
+        if (decoder.hasError() || encoder.hasError() || payload != QByteArrayView(again))
+            return std::nullopt;
+        return text;
     }
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(bytes).sliced(skip));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
     // A file saved by hand in the Windows code page is not UTF-8: read it in that code page, so
     // rewriting it does not turn its accented letters into replacement characters.
-    if (decoder.hasError() && skip == 0)
+    if (decoder.hasError())
         return Win1252::decode(bytes);
     return text;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 } // namespace
@@ -54,6 +80,12 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
     QFile file(fileName);
     if (!file.exists())
         return;
+    // A pipe in place of the file would block the open for good.
+    if (!SafeFile::isRegularOrMissing(fileName)) {
+        m_unreadable = true;
+        m_error = SafeFile::notRegularError(fileName);
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         m_unreadable = true;
         m_error = file.errorString();
@@ -65,13 +97,23 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
 void IniFile::read(QIODevice& device)
 {
     m_sections.clear();
-    parse(decode(device.readAll()));
+    m_unreadable = false;
+    const std::optional<QString> text = decode(device.readAll());
+    if (!text) {
+        m_unreadable = true;
+        m_error = QStringLiteral("the text of the file cannot be decoded");
+        return;
+    }
+    parse(*text);
 }
 
 IniFile IniFile::fromBytes(const QByteArray& bytes)
 {
     IniFile ini;
-    ini.parse(decode(bytes));
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    ini.read(buffer);
     return ini;
 }
 
@@ -128,8 +170,12 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     return ok ? value : defaultValue;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    // A line break would end the line early and plant what follows as a key or section of its
+    // own.
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        return false;
     Section* target = nullptr;
     for (Section& s : m_sections)
         if (sameName(s.name, section))
@@ -141,10 +187,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     for (Entry& e : target->entries) {
         if (sameName(e.key, key)) {
             e.value = value;
-            return;
+            return true;
         }
     }
     target->entries.append(Entry{key, value});
+    return true;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)
@@ -174,22 +221,8 @@ bool IniFile::release()
 {
     if (m_unreadable)
         return false; // never replace a file whose content we could not see
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
+    if (!SafeFile::write(m_fileName, toBytes(), &m_error))
         return false;
-    }
-    // The bytes reach the disk only when flushed, and commit() does not check that the flush
-    // worked (a full disk would leave an empty file reported as written): flush here and check.
-    if (!write(file) || !file.flush()) {
-        m_error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_error = file.errorString();
-        return false;
-    }
     m_error.clear();
     return true;
 }

@@ -14,8 +14,9 @@ class QIODevice;
 //
 // Reading: blanks around lines, keys and values are ignored, as are lines beginning with ";",
 // lines before the first section and lines that are neither a section nor a key=value pair; none
-// of them is written back. UTF-8 unless a byte-order mark names UTF-16; a file without a mark
-// that is not valid UTF-8 is read in the Windows code page.
+// of them is written back. UTF-8 unless a byte-order mark names UTF-16 or UTF-32; a file without a
+// mark that is not valid UTF-8 is read in the Windows code page. A file that is not a regular
+// file, or whose bytes do not follow the encoding its mark names, is unreadable.
 // Writing: UTF-8 with a byte-order mark, each section as its [name] line, its key=value lines in
 // order and one empty line; the file is replaced atomically, so a failed write leaves the old one.
 class IniFile
@@ -25,7 +26,8 @@ public:
     explicit IniFile(const QString& fileName);
 
     QString fileName() const { return m_fileName; }
-    // The file exists but could not be read: the object is empty and release() writes nothing.
+    // The file exists but could not be read or decoded: the object is empty and release() writes
+    // nothing.
     bool readFailed() const { return m_unreadable; }
 
     QString readString(const QString& section, const QString& key,
@@ -33,8 +35,9 @@ public:
     // The trimmed value as a decimal whole number, or the default when missing or not a number.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
 
-    // Changes the value of the key, adding the section and the key at the end when missing.
-    void writeString(const QString& section, const QString& key, const QString& value);
+    // Changes the value of the key, adding the section and the key at the end when missing. A
+    // name or value holding a line break is refused: false, and nothing changes.
+    bool writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
 
     // Writes the whole content back to the file; false when it could not be written. A file that

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 // A headerless file of fixed-size records, opened for one operation at a time.
@@ -12,6 +13,12 @@
 // none; an existing file is never truncated. For the whole operation it holds an exclusive
 // advisory lock, so two workstations sharing the folder cannot append as the same card.
 // Every call returns false on failure; the caller then ends the operation and reports it.
+//
+// Writes reach the disk before write() returns. A record overwritten in place is first copied,
+// with its offset, to a small journal beside the archive; the journal goes once the new record is
+// on disk. A process killed in between leaves the journal, and the next open() puts the old
+// record back, so a record is always wholly old or wholly new. A journal cut short by a kill
+// while it was written is dropped: the archive was not touched yet.
 class RecordArchive
 {
 public:
@@ -32,8 +39,8 @@ public:
     bool readBlock(QByteArray& block, int records);
     // Reads the record at the current position and moves past it.
     bool read(QByteArray& record);
-    // Writes one whole record at the current position and moves past it; a failed write
-    // leaves the file as it was.
+    // Writes one whole record at the current position and moves past it, synced to disk; a
+    // failed write leaves the file as it was.
     bool write(const QByteArray& record);
     // Index after the last record read or written: that record's 1-based number.
     int position() const { return m_position; }
@@ -46,8 +53,18 @@ public:
     static void setLockTimeoutMs(int ms);
     static int lockTimeoutMs();
 
+    // The journal beside an archive.
+    static QString journalPath(const QString& archivePath);
+    // Called once the old record is safe in the journal, before it is overwritten; tests stop
+    // the process there as a kill would.
+    using JournalHook = std::function<void(int fd, qint64 offset)>;
+    static void setJournalWrittenHook(JournalHook hook);
+
 private:
     bool lock();
+    bool restoreJournal();
+    bool writeJournal(qint64 offset, const QByteArray& previous);
+    bool removeJournal();
 
     QFile m_file;
     int m_recordSize;

@@ -2,6 +2,7 @@
 
 #include "platform/PdfDocumentInfo.h"
 #include "platform/ReportPage.h"
+#include "platform/SafeFile.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -227,12 +227,6 @@ bool render(const ReportPage& page, QPagedPaintDevice& device)
 
 bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& info, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     bool ok = false;
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -245,7 +239,6 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
         ok = render(page, writer);
     }
     if (!ok) {
-        file.cancelWriting();
         if (error)
             *error = QStringLiteral("the page could not be drawn into the PDF file");
         return false;
@@ -260,18 +253,7 @@ bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& i
                     {"Creator", info.creator},
                     {"Producer", QStringLiteral("Qt ") + QLatin1String(qVersion())}});
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFile::write(fileName, bytes, error);
 }
 
 } // namespace ReportRender

@@ -12,6 +12,8 @@
 
 #include <QShowEvent>
 
+#include <limits>
+
 namespace {
 
 const char* const NotWhole =
@@ -37,11 +39,18 @@ void warnCannotWrite(QWidget* parent)
                      parent);
 }
 
+// A value edited by hand may be of any length: the message quotes its beginning only.
+QString quoted(const QString& value)
+{
+    constexpr qsizetype Shown = 40;
+    return value.size() <= Shown ? value : value.left(Shown) + QStringLiteral("...");
+}
+
 void warnUnreadable(const char* text, QLineEdit* box, const QString& which, QWidget* parent)
 {
     Dialogs::warning(
         Dialogs::joinSentences(
-            QString::fromUtf8(text).arg(which, box->text()),
+            QString::fromUtf8(text).arg(which, quoted(box->text())),
             QString::fromUtf8(FixSettings).arg(QLatin1String(SlipPrint::SettingsFile))),
         parent);
 }
@@ -78,6 +87,9 @@ TfrmStampaBol::TfrmStampaBol(QWidget* parent) : QDialog(parent), ui(new Ui::Tfrm
     // Fixed border, no border icons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
+    // The margins show a stored value whole, however long: the default limit would cut it.
+    ui->txtTop->setMaxLength(std::numeric_limits<int>::max());
+    ui->txtLeft->setMaxLength(std::numeric_limits<int>::max());
 
     QString error;
     auto form = ReportPage::load(QString::fromLatin1(SlipPrint::TemplateResource), &error);
@@ -152,6 +164,9 @@ void TfrmStampaBol::btnLeftPlusClick()
 
 void TfrmStampaBol::apply(const char* key, QLineEdit* box)
 {
+    // A stored margin the buttons cannot read is never changed, so neither is it stored again.
+    if (!margin(box, nameOf(box, ui), this))
+        return;
     IniFile fileIni(settingsFile());
     fileIni.writeString(QString::fromLatin1(SlipPrint::MarginSection), QString::fromLatin1(key),
                         box->text().trimmed());

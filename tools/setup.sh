@@ -2,7 +2,7 @@
 # Installs what building, running and testing Quorvida need on Debian 12 (run as root).
 set -euo pipefail
 packages=(
-    cmake g++ make
+    cmake g++ make clang
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl1-mesa-dev
     fonts-liberation fonts-dejavu-core qt6-translations-l10n
     poppler-utils xvfb xauth libreoffice-calc-nogui xdg-utils

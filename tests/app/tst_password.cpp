@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "app/Avvio.h"
@@ -59,6 +60,8 @@ void writeFile(const QByteArray& bytes)
 
 QByteArray fileBytes()
 {
+    if (!QFileInfo(PasswordFile::path()).isFile())
+        return QByteArray(); // a pipe would block the read
     QFile file(PasswordFile::path());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -230,6 +233,8 @@ void TestPassword::scrambler_data()
     QTest::addColumn<QString>("scrambled");
     QTest::newRow("empty") << ""
                            << "";
+    // Running keys whose product with the multiplier passes the largest int.
+    QTest::newRow("high bytes") << QString::fromUtf8("QUORVIDA ÿÿÿ") << "3AB947B12E1C579156B4ACB4";
     // Round trip only:
     QTest::newRow("default password, as stored") << "REZEVEDADADOZE"
                                                  << "3925D61E011B6800D94475D5FEE0";
@@ -383,7 +388,7 @@ void TestPassword::okFollowsText()
 }
 
 namespace {
-enum FileState { NoFile, NoKey, DamagedHex, TooLong, FolderInTheWay };
+enum FileState { NoFile, NoKey, DamagedHex, TooLong, FolderInTheWay, Pipe, Undecodable };
 }
 
 void TestPassword::unusableFile_data()
@@ -396,6 +401,8 @@ void TestPassword::unusableFile_data()
     QTest::newRow("damaged hex") << int(DamagedHex) << ReadingFailed << true;
     QTest::newRow("more than 255 pairs") << int(TooLong) << ReadingFailed << true;
     QTest::newRow("unreadable") << int(FolderInTheWay) << ReadingFailed << true;
+    QTest::newRow("named pipe") << int(Pipe) << ReadingFailed << true;
+    QTest::newRow("cannot be decoded") << int(Undecodable) << ReadingFailed << true;
 }
 
 namespace {
@@ -415,6 +422,12 @@ void prepare(int state)
         break;
     case FolderInTheWay:
         QVERIFY(QDir().mkpath(PasswordFile::path()));
+        break;
+    case Pipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(PasswordFile::path()).constData(), 0600), 0);
+        break;
+    case Undecodable: // a UTF-32 mark over a code past U+10FFFF
+        writeFile(QByteArray("\xFF\xFE\0\0[\0\0\0A\0\0\0]\0\0\0\0\0\x11\0", 20));
         break;
     }
 }
@@ -641,6 +654,8 @@ void TestPassword::changeWithUnusableFile_data()
     QTest::newRow("file without the key") << int(NoKey) << WrongOld;
     QTest::newRow("damaged hex") << int(DamagedHex) << ChangeFailed;
     QTest::newRow("unreadable") << int(FolderInTheWay) << ChangeFailed;
+    QTest::newRow("named pipe") << int(Pipe) << ChangeFailed;
+    QTest::newRow("cannot be decoded") << int(Undecodable) << ChangeFailed;
 }
 
 void TestPassword::changeWithUnusableFile()

@@ -91,7 +91,6 @@ void TestGuidePdf::everyTopicReadsBackWhole()
 void TestGuidePdf::unwritablePathFails()
 {
     QTemporaryDir dir;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!WriteGuidePdf(dir.filePath(QStringLiteral("missing/Guida.pdf")), GuideTopics::all()));
 }
 

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include "FileSizeLimit.h"
 #include "FormControls_Esecutori.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
@@ -28,6 +29,7 @@ private slots:
     void printAndPreviewShowTheControls();
     void pdfWrittenThenOffered();
     void pdfThatCannotBeWritten();
+    void pdfOnAFullDiskKeepsTheEarlierFile();
 
 private:
     void click(ImageButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -178,6 +180,38 @@ void TestEsecutoriPrint::pdfThatCannotBeWritten()
         QString::fromUtf8("Attenzione: non è stato possibile creare il file PDF della scheda.")));
     QVERIFY(m_opened.isEmpty());
     QVERIFY(QFileInfo(m_env->file("Esecutore.pdf")).isDir());
+}
+
+// A disk that fills up near the end: the success text never shows, the earlier PDF stays whole.
+void TestEsecutoriPrint::pdfOnAFullDiskKeepsTheEarlierFile()
+{
+    const QString pdf = m_env->file("Esecutore.pdf");
+    ui->txtEsecutore->setText("PRIMO");
+    m_dialogs->setNextAnswer(Dialogs::No);
+    click(ui->cmdPDF);
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray earlier = f.readAll();
+    f.close();
+    QVERIFY(earlier.size() > 4096);
+
+    // The same card again: the new file would be as long as the earlier one.
+    m_dialogs->clear();
+    {
+        // Full just before the last bytes, which reach the file only as it is put in place.
+        FileSizeLimit full(rlim_t(earlier.size() - 100));
+        QVERIFY(full.active());
+        click(ui->cmdPDF);
+    }
+    QCOMPARE(m_dialogs->shown().size(), 1);
+    QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Error);
+    QVERIFY(m_dialogs->last().text.startsWith(
+        QString::fromUtf8("Attenzione: non è stato possibile creare il file PDF della scheda.")));
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), earlier);
+    QCOMPARE(QDir(m_env->folder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Esecutore.pdf"});
 }
 
 QTEST_MAIN(TestEsecutoriPrint)

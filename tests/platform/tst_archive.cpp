@@ -3,6 +3,7 @@
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <optional>
@@ -23,9 +24,41 @@ private slots:
     void failedAppendLeavesNoPartialRecord();
     void lockHeldElsewhereFailsTheOperation();
     void twoProcessesAppendingKeepEveryCard();
+    void killedOverwriteRestoredByNextOperation();
+    void journalNotWhole_data();
+    void journalNotWhole();
+    void notARegularFileNeverOpened();
     void scanMatchesCardByCardReads();
     void scanCutShortHandsOverWholeCardsRead();
 };
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Runs the writer that is killed in the middle of overwriting record 1.
+void killedOverwrite(const QString& path, int size, const char* mode)
+{
+    QProcess writer;
+    writer.start(QCoreApplication::applicationDirPath() + "/archive_killed_writer",
+                 {path, QString::number(size), mode});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFile::exists(RecordArchive::journalPath(path)));
+}
+
+} // namespace
 
 void TestArchive::missingFileCreatedEmpty()
 {
@@ -174,6 +207,85 @@ void TestArchive::twoProcessesAppendingKeepEveryCard()
     }
     QCOMPARE(a, 150);
     QCOMPARE(b, 150);
+}
+
+void TestArchive::killedOverwriteRestoredByNextOperation()
+{
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    const QByteArray old = QByteArray(100, 'A') + QByteArray(100, 'B');
+    putFile(path, old);
+    killedOverwrite(path, 100, "torn");
+    // Half new, half old: the record the kill left.
+    QCOMPARE(fileBytes(path).left(100), QByteArray(50, 'N') + QByteArray(50, 'A'));
+
+    // Any operation, even one that only counts, first puts the old record back.
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), old);
+    QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+
+    // The next overwrite goes through whole.
+    QVERIFY(withArchive(
+        path, 100, [](RecordArchive& a) { return a.seek(1) && a.write(QByteArray(100, 'C')); }));
+    QCOMPARE(fileBytes(path), QByteArray(100, 'A') + QByteArray(100, 'C'));
+    QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+}
+
+void TestArchive::journalNotWhole_data()
+{
+    QTest::addColumn<int>("keep"); // bytes of the journal kept; -1 all
+    QTest::addColumn<int>("flip"); // byte changed; -1 none
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("whole: restored") << -1 << -1 << true;
+    QTest::newRow("empty") << 0 << -1 << false;
+    QTest::newRow("cut in the header") << 10 << -1 << false;
+    QTest::newRow("cut in the record") << 16 + 40 << -1 << false;
+    QTest::newRow("cut before its checksum") << 16 + 100 << -1 << false;
+    QTest::newRow("a byte of the record changed") << -1 << 16 + 7 << false;
+    QTest::newRow("a byte of the offset changed") << -1 << 4 << false;
+}
+
+// A journal cut short was being written when the process died, before the archive was touched:
+// it is dropped and nothing of it is written.
+void TestArchive::journalNotWhole()
+{
+    QFETCH(int, keep);
+    QFETCH(int, flip);
+    QFETCH(bool, restored);
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+    killedOverwrite(path, 100, "journal");
+    const QString journal = RecordArchive::journalPath(path);
+    QByteArray bytes = fileBytes(journal);
+    if (keep >= 0)
+        bytes.truncate(keep);
+    if (flip >= 0)
+        bytes[flip] = char(bytes[flip] ^ 0x01);
+    putFile(journal, bytes);
+    // Record 1 as a later save left it: a journal applied would bring back the A's.
+    const QByteArray later = QByteArray(100, 'Z') + QByteArray(100, 'B');
+    putFile(path, later);
+
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), restored ? QByteArray(100, 'A') + QByteArray(100, 'B') : later);
+    QVERIFY(!QFile::exists(journal));
+}
+
+// A pipe under the archive's or the journal's name would block an open for good.
+void TestArchive::notARegularFileNeverOpened()
+{
+    TestEnvironment env;
+    const QString pipe = env.file("2014.bol");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(!RecordArchive(pipe, 10).open());
+    QVERIFY(!RecordArchive("/dev/zero", 10).open());
+
+    const QString path = env.file("2015.bol");
+    putFile(path, QByteArray(10, 'A'));
+    QCOMPARE(::mkfifo(QFile::encodeName(RecordArchive::journalPath(path)).constData(), 0600), 0);
+    QVERIFY(!RecordArchive(path, 10).open());
+    QCOMPARE(fileBytes(path), QByteArray(10, 'A'));
 }
 
 void TestArchive::scanMatchesCardByCardReads()

@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 
@@ -15,6 +15,8 @@ private slots:
     void roundTrip();
     void droppedWithoutRelease();
     void diskFullKeepsOldFile();
+    void notARegularFileNeverOpened();
+    void lineBreaksRefused();
     void integers();
 };
 
@@ -23,6 +25,15 @@ const QByteArray Bom("\xEF\xBB\xBF");
 const QByteArray Missing; // null: no file before
 
 enum Where { InFolder, InMissingFolder, NameTakenByFolder };
+
+QByteArray utf32(const QString& text, bool bigEndian)
+{
+    QByteArray out;
+    for (const char32_t c : text.toUcs4())
+        for (int i = 0; i < 4; ++i)
+            out += char((c >> (8 * (bigEndian ? 3 - i : i))) & 0xFF);
+    return out;
+}
 } // namespace
 
 void TestIniFile::roundTrip_data()
@@ -61,11 +72,31 @@ void TestIniFile::roundTrip_data()
         << QByteArray("[A]\nnome=Forl\xEC\n") << QStringList{"A|nome=Forlì"} << QStringList{}
         << int(InFolder) << true << Bom + "[A]\nnome=Forlì\n\n";
     QTest::newRow("utf-16 little endian mark")
-        << QByteArray("\xFF\xFE") + QByteArray("[\0A\0]\0\n\0k\0=\0\xEC\0\n\0", 18)
+        << QByteArray("\xFF\xFE") + QByteArray("[\0A\0]\0\n\0k\0=\0\xEC\0\n\0", 16)
         << QStringList{"A|k=ì"} << QStringList{} << int(InFolder) << true << Bom + "[A]\nk=ì\n\n";
     QTest::newRow("utf-16 big endian mark")
-        << QByteArray("\xFE\xFF") + QByteArray("\0[\0A\0]\0\n\0k\0=\0\xEC\0\n", 18)
+        << QByteArray("\xFE\xFF") + QByteArray("\0[\0A\0]\0\n\0k\0=\0\xEC\0\n", 16)
         << QStringList{"A|k=ì"} << QStringList{} << int(InFolder) << true << Bom + "[A]\nk=ì\n\n";
+    QTest::newRow("utf-32 little endian mark")
+        << QByteArray("\xFF\xFE\0\0", 4) +
+               utf32("[Margini Stampa]\nSuperiore=5\nSinistro=3\n", false)
+        << QStringList{"Margini Stampa|Superiore=5", "Margini Stampa|Sinistro=3"} << QStringList{}
+        << int(InFolder) << true << Bom + "[Margini Stampa]\nSuperiore=5\nSinistro=3\n\n";
+    QTest::newRow("utf-32 big endian mark")
+        << QByteArray("\0\0\xFE\xFF", 4) + utf32("[A]\nk=ì\n", true) << QStringList{"A|k=ì"}
+        << QStringList{} << int(InFolder) << true << Bom + "[A]\nk=ì\n\n";
+    // A file that cannot be decoded is never read as empty and rewritten.
+    const QByteArray badUtf32 = QByteArray("\xFF\xFE\0\0", 4) + utf32("[A]\nk=1\n", false) +
+                                QByteArray("\0\0\x11\0", 4); // beyond U+10FFFF
+    QTest::newRow("utf-32 that cannot be decoded: kept")
+        << badUtf32 << QStringList{"A|k="} << QStringList{"A|k=2"} << int(InFolder) << false
+        << badUtf32;
+    const QByteArray badUtf8 = Bom + "[A]\nk=\xFF\xFE\n";
+    QTest::newRow("utf-8 mark over bytes that are not utf-8: kept")
+        << badUtf8 << QStringList{"A|k="} << QStringList{} << int(InFolder) << false << badUtf8;
+    const QByteArray oddUtf16 = QByteArray("\xFF\xFE[\0A\0]\0\n\0k", 11);
+    QTest::newRow("utf-16 cut in the middle of a character: kept")
+        << oddUtf16 << QStringList{"A|k="} << QStringList{} << int(InFolder) << false << oddUtf16;
     QTest::newRow("folder missing: reported, nothing written")
         << Missing << QStringList{} << QStringList{"Margini Stampa|Superiore=1"}
         << int(InMissingFolder) << false << Missing;
@@ -146,15 +177,12 @@ void TestIniFile::diskFullKeepsOldFile()
     IniFile ini(path);
     ini.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("4344"));
 
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
-    const bool released = ini.release();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool released = true;
+    {
+        FileSizeLimit full(0);
+        QVERIFY(full.active());
+        released = ini.release();
+    }
 
     QVERIFY(!released);
     QVERIFY(!ini.errorString().isEmpty());
@@ -162,6 +190,46 @@ void TestIniFile::diskFullKeepsOldFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A pipe, a device or a folder under the name is reported unreadable at once: opening a pipe
+// would wait for a writer for good. It is never written or replaced.
+void TestIniFile::notARegularFileNeverOpened()
+{
+    TestEnvironment env;
+    const QString pipe = env.file(QStringLiteral("Quorvida.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = env.file(QStringLiteral("unins000.dll"));
+    QVERIFY(QDir(env.folder()).mkdir(QStringLiteral("unins000.dll")));
+    for (const QString& path : {pipe, folder, QStringLiteral("/dev/zero")}) {
+        IniFile ini(path);
+        QVERIFY2(ini.readFailed(), qPrintable(path));
+        QVERIFY(!ini.errorString().isEmpty());
+        ini.writeString(QStringLiteral("Margini Stampa"), QStringLiteral("Superiore"), "1");
+        QVERIFY(!ini.release());
+    }
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+// A line break in a value would plant a key or a section of its own in the file.
+void TestIniFile::lineBreaksRefused()
+{
+    IniFile ini = IniFile::fromBytes("[Margini Stampa]\nSuperiore=4\n");
+    const QString section("Margini Stampa"), key("Superiore");
+    for (const QString& value :
+         {QString("5\n[Accesso]\nValore=00"), QString("5\r[Accesso]"), QString("5\r\nx=1")}) {
+        QVERIFY(!ini.writeString(section, key, value));
+        QVERIFY(!ini.writeString("Accesso", "Valore\nx", "1"));
+        QVERIFY(!ini.writeString("Accesso]\n[B", "x", "1"));
+    }
+    QCOMPARE(ini.toBytes(), Bom + "[Margini Stampa]\nSuperiore=4\n\n");
+    QVERIFY(ini.writeString(section, key, "5"));
+    const IniFile again = IniFile::fromBytes(ini.toBytes());
+    QCOMPARE(again.readString(section, key, QString()), "5");
+    QCOMPARE(again.readString("Accesso", "Valore", "none"), "none");
 }
 
 void TestIniFile::integers()

@@ -3,7 +3,10 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "BollettinoFixture.h"
+#include "FileSizeLimit.h"
 #include "LibreOfficeCells.h"
 #include "help/Guida.h"
 #include "help/OpenURL.h"
@@ -31,6 +34,8 @@ private slots:
     void emptyArchiveExportsTenEmptyRows();
     void answersNo();
     void failedWriteKeepsThePreviousFile();
+    void fullDiskOrPipeKeepsThePreviousFile_data();
+    void fullDiskOrPipeKeepsThePreviousFile();
     void guideAndInformationLine();
     void libreOfficeReadsEveryCellAsWritten();
 
@@ -281,6 +286,56 @@ void TestExpBollettini::failedWriteKeepsThePreviousFile()
     // No stray file is left beside it.
     QCOMPARE(QDir(m_fixture->env.folder()).entryList(QDir::Files),
              QStringList{QStringLiteral("2014.bol")});
+}
+
+void TestExpBollettini::fullDiskOrPipeKeepsThePreviousFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("disk full") << false;
+    QTest::newRow("named pipe in the file's place") << true;
+}
+
+// The disk fills up just before the last bytes, which reach the file only as it is put in
+// place, or the name is a pipe that must not be opened: the success text never shows and the
+// earlier file stays byte for byte.
+void TestExpBollettini::fullDiskOrPipeKeepsThePreviousFile()
+{
+    QFETCH(bool, pipe);
+    m_fixture->writeCards(3);
+    m_fixture->openYear();
+    m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
+    m_fixture->dialogs.setNextAnswer(Dialogs::No);
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    const qint64 whole = exported().size();
+    QVERIFY(whole > 1024);
+    m_fixture->dialogs.clear();
+
+    const QByteArray earlier(6000, 'e');
+    QFile::remove(xls());
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(xls()).constData(), 0600), 0);
+    } else {
+        QFile f(xls());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    open([&](TfrmExpBollettini& w) {
+        FileSizeLimit full(rlim_t(whole - 100));
+        QVERIFY(full.active());
+        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+    });
+    QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, Failure}));
+    QVERIFY(m_opened.isEmpty());
+    if (pipe) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(xls()).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else {
+        QCOMPARE(exported(), earlier);
+    }
+    QCOMPARE(
+        QDir(m_fixture->env.folder()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+        2);
 }
 
 void TestExpBollettini::guideAndInformationLine()

@@ -33,6 +33,7 @@ private slots:
     void returnPressesTheFocusedButton();
     void cancelledPrintCloses();
     void marginThatIsNotANumber();
+    void hugeMarginNeverStored();
     void settingsThatCannotBeWritten();
     void lookStaysInTheWindow();
 
@@ -304,11 +305,14 @@ void TestStampaBol::marginThatIsNotANumber()
             QString::fromUtf8("Attenzione: il margine superiore \"2,5\" non è un numero intero")));
         click(w, "btnLeftPlus"); // the other margin still works
         QCOMPARE(box(w, "txtLeft"), "4");
+        // Applica stores nothing for it and says so, as the buttons do.
         click(w, "btnApplicaTop");
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.last().text, dialogs.shown().first().text);
         click(w, "btnStampa");
         QVERIFY(!w->isVisible());
     });
-    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.shown().size(), 2);
     QCOMPARE(print.calls(), 1);
     const QRectF amount = findWord(pdfWords(pdf), "150", QRectF(123, 263.5, 6, 32));
     QVERIFY(!amount.isNull());
@@ -319,14 +323,37 @@ void TestStampaBol::marginThatIsNotANumber()
     writeSettings("[Margini Stampa]\nSuperiore=3\nSinistro=2.5\n");
     open([&](TfrmStampaBol* w) {
         click(w, "btnStampa");
-        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown().size(), 3);
         QVERIFY(dialogs.last().text.startsWith(
             QString::fromUtf8("Attenzione: il margine sinistro \"2.5\" non è un numero di")));
         QVERIFY(w->isVisible());
         click(w, "btnApplicaLeft");
+        QCOMPARE(dialogs.shown().size(), 4);
     });
     QCOMPARE(print.calls(), 1);
     QCOMPARE(readSettings(), Bom + "[Margini Stampa]\nSuperiore=3\nSinistro=2.5\n\n");
+}
+
+// A margin of 5 MB edited by hand: shown whole, and Applica neither cuts nor stores it.
+void TestStampaBol::hugeMarginNeverStored()
+{
+    const QByteArray huge(5 * 1024 * 1024, '7');
+    writeSettings("[Margini Stampa]\nSuperiore=" + huge + "\nSinistro=3\n");
+    const QByteArray normal = Bom + "[Margini Stampa]\nSuperiore=" + huge + "\nSinistro=3\n\n";
+    Dialogs::Recorder dialogs;
+    open([&](TfrmStampaBol* w) {
+        QCOMPARE(box(w, "txtTop").size(), huge.size());
+        QCOMPARE(readSettings(), normal);
+        click(w, "btnApplicaTop");
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.last().kind, Dialogs::Kind::Warning);
+        QVERIFY(dialogs.last().text.startsWith(QString::fromUtf8(
+            "Attenzione: il margine superiore \"7777777777777777777777777777777777777777...\" "
+            "non è un numero intero")));
+        click(w, "btnApplicaLeft");
+        QCOMPARE(dialogs.shown().size(), 1);
+    });
+    QCOMPARE(readSettings(), normal);
 }
 
 void TestStampaBol::settingsThatCannotBeWritten()

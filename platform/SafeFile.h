@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QByteArray;
+class QIODevice;
+
+// Files the program reads or writes by name.
+namespace SafeFile {
+
+// Whether the name leads to a regular file, or to nothing when `mayBeMissing`. Anything else (a
+// named pipe, a device, a folder) must never be opened: opening a pipe blocks for good.
+bool isRegularOrMissing(const QString& path, bool mayBeMissing = true);
+
+// The error text for a name that is not a regular file.
+QString notRegularError(const QString& path);
+
+// Writes a whole file: `fill` writes the content into a new file beside the old one, which is
+// then flushed, checked, synced to disk and put in place of the old file. On any failure (`fill`
+// returns false, a full disk, a short write, a name that is not a regular file) the new file is
+// dropped, the old one stays byte for byte as it was, and `error` says why.
+bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
+           QString* error = nullptr);
+bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace SafeFile
