@@ -5,6 +5,9 @@
 #include <QIODevice>
 
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -62,79 +65,85 @@ constexpr std::array<bool, 0x100> PlainTable = [] {
     return plain;
 }();
 
-bool isPlain(char16_t c)
+// The most bytes one UTF-16 unit of text takes in the file: "&#65535;" for a character outside
+// the code page (a surrogate pair's "&#1114111;" is 10 bytes for two units).
+constexpr qsizetype MaxBytesPerUnit = 8;
+
+template <std::size_t N> char* put(char* out, const char (&literal)[N])
 {
-    return c < 0x100 && PlainTable[c];
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
 }
 
-void appendReference(QByteArray& out, char32_t code)
+char* put(char* out, const QByteArray& bytes)
 {
-    out += "&#";
-    out += QByteArray::number(uint(code));
-    out += ';';
+    std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+    return out + bytes.size();
+}
+
+char* putReference(char* out, char32_t code)
+{
+    out = put(out, "&#");
+    out = std::to_chars(out, out + 10, uint32_t(code)).ptr;
+    *out++ = ';';
+    return out;
 }
 
 // One character the fast path leaves: markup, a control, a character outside Latin-1.
-void appendSpecial(QByteArray& out, char32_t code)
+char* putSpecial(char* out, char32_t code)
 {
     switch (code) {
     case '&':
-        out += "&amp;";
-        return;
+        return put(out, "&amp;");
     case '<':
-        out += "&lt;";
-        return;
+        return put(out, "&lt;");
     case '>':
-        out += "&gt;";
-        return;
+        return put(out, "&gt;");
     case '"':
-        out += "&quot;";
-        return;
+        return put(out, "&quot;");
     default:
         break;
     }
     // A line break would split the single run of text the file is; DEL and the C1 range hold
     // nothing printable (the five bytes Windows-1252 leaves unassigned among them).
-    if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code > 0xFFFF) {
-        appendReference(out, code);
-        return;
-    }
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code > 0xFFFF)
+        return putReference(out, code);
     const QChar ch{char16_t(code)};
     const QByteArray byte = Win1252::encode(QString::fromRawData(&ch, 1));
     if (byte == "?")
-        appendReference(out, code);
-    else
-        out += byte;
+        return putReference(out, code);
+    return put(out, byte);
+}
+
+// Writes the text at `out`, which has room for MaxBytesPerUnit bytes per unit of it; returns
+// the end of what it wrote.
+char* putText(char* out, QStringView text)
+{
+    const char16_t* chars = text.utf16();
+    const char16_t* const end = chars + text.size();
+    while (chars < end) {
+        const char16_t c = *chars++;
+        if (c < 0x100 && PlainTable[c]) {
+            *out++ = char(c);
+            continue;
+        }
+        char32_t code = c;
+        if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && chars < end && QChar::isLowSurrogate(*chars))
+                code = QChar::surrogateToUcs4(c, *chars++);
+            else
+                code = QChar::ReplacementCharacter; // a lone half of a pair
+        }
+        out = putSpecial(out, code);
+    }
+    return out;
 }
 
 void appendText(QByteArray& out, QStringView text)
 {
-    const char16_t* const chars = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size) {
-        qsizetype run = i;
-        while (run < size && isPlain(chars[run]))
-            ++run;
-        if (run > i) {
-            const qsizetype at = out.size();
-            out.resize(at + (run - i));
-            char* bytes = out.data() + at;
-            for (qsizetype k = i; k < run; ++k)
-                *bytes++ = char(chars[k]);
-            i = run;
-            if (i == size)
-                break;
-        }
-        char32_t code = chars[i++];
-        if (QChar::isSurrogate(code)) {
-            if (QChar::isHighSurrogate(code) && i < size && QChar::isLowSurrogate(chars[i]))
-                code = QChar::surrogateToUcs4(char16_t(code), chars[i++]);
-            else
-                code = QChar::ReplacementCharacter; // a lone half of a pair
-        }
-        appendSpecial(out, code);
-    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size() * MaxBytesPerUnit);
+    out.resize(putText(out.data() + at, text) - out.constData());
 }
 
 // Trimmed of blanks and control characters at both ends, as the cells are written.
@@ -148,27 +157,51 @@ QStringView trimmedCell(QStringView text)
     return text.sliced(b, e - b);
 }
 
-// Gathers the pieces and hands them to the device in large blocks; false once a block fails,
-// and nothing more is tried after it.
+// The bytes are written straight into one block, handed to the device whenever the next piece
+// would not fit; false once a block fails, and nothing more is tried after it.
 class Output
 {
 public:
-    static constexpr qsizetype Block = 1 << 16;
+    static constexpr qsizetype Block = 1 << 18;
 
-    explicit Output(QIODevice& device) : m_device(device) { m_bytes.reserve(Block + Block / 4); }
+    explicit Output(QIODevice& device) : m_device(device), m_block(Block, Qt::Uninitialized) {}
 
-    QByteArray& bytes() { return m_bytes; }
-    bool flushWhenFull() { return m_bytes.size() < Block || flush(); }
+    // Where the next `bytes` bytes go; null when the block written to make room failed.
+    char* room(qsizetype bytes)
+    {
+        if (m_block.size() - m_used < bytes) {
+            if (!flush())
+                return nullptr;
+            if (m_block.size() < bytes) // a cell longer than a block
+                m_block.resize(bytes);
+        }
+        return m_block.data() + m_used;
+    }
+    // Ends what was written from room() at `end`.
+    void wrote(const char* end) { m_used = end - m_block.constData(); }
+
+    bool append(const QByteArray& bytes)
+    {
+        char* const at = room(bytes.size());
+        if (!at)
+            return false;
+        wrote(put(at, bytes));
+        return true;
+    }
+
     bool flush()
     {
-        const bool ok = m_device.write(m_bytes.constData(), m_bytes.size()) == m_bytes.size();
-        m_bytes.resize(0);
+        if (m_used == 0)
+            return true;
+        const bool ok = m_device.write(m_block.constData(), m_used) == m_used;
+        m_used = 0;
         return ok;
     }
 
 private:
     QIODevice& m_device;
-    QByteArray m_bytes;
+    QByteArray m_block;
+    qsizetype m_used = 0;
 };
 
 } // namespace
@@ -186,41 +219,63 @@ QByteArray encodeText(const QString& text)
 bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
            const CellText& cell)
 {
-    Output output(device);
-    QByteArray& out = output.bytes();
+    QByteArray head;
     for (const char* piece : Head)
-        out += piece;
-    out += "<x:Name>";
-    appendText(out, sheetName);
-    out += "</x:Name>";
+        head += piece;
+    head += "<x:Name>";
+    appendText(head, sheetName);
+    head += "</x:Name>";
     for (const char* piece : HeadAfterName)
-        out += piece;
-
+        head += piece;
     for (const Column& column : columns) {
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=";
-        out += QByteArray::number(column.width);
-        out += AsText;
-        appendText(out, QString::fromUtf8(column.title));
-        out += "</td>";
+        head += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        head += QByteArray::number(column.width);
+        head += AsText;
+        appendText(head, QString::fromUtf8(column.title));
+        head += "</td>";
     }
-    out += "</tr>";
+    head += "</tr>";
 
+    // Every data cell of a column opens with the same bytes.
+    std::vector<QByteArray> opening;
+    opening.reserve(columns.size());
+    for (const Column& column : columns)
+        opening.push_back(QByteArray(column.rightAligned ? "<td style=\"text-align: right;\""
+                                                         : "<td style=\"text-align: left;\"")
+                          + AsText);
+
+    Output output(device);
+    if (!output.append(head))
+        return false;
+    constexpr char RowStart[] = "<tr>";
+    constexpr char CellEnd[] = "</td>";
+    constexpr char RowEnd[] = "</tr>";
     for (int row = 0; row < rows; ++row) {
-        out += "<tr>";
-        for (int c = 0; c < int(columns.size()); ++c) {
-            out += columns[c].rightAligned ? "<td style=\"text-align: right;\""
-                                           : "<td style=\"text-align: left;\"";
-            out += AsText;
-            appendText(out, trimmedCell(cell(row, c)));
-            out += "</td>";
-        }
-        out += "</tr>";
-        if (!output.flushWhenFull())
+        char* at = output.room(sizeof RowStart);
+        if (!at)
             return false;
+        output.wrote(put(at, RowStart));
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const QString text = cell(row, c);
+            const QStringView trimmed = trimmedCell(text);
+            at = output.room(opening[size_t(c)].size() + trimmed.size() * MaxBytesPerUnit
+                             + sizeof CellEnd);
+            if (!at)
+                return false;
+            at = put(at, opening[size_t(c)]);
+            at = putText(at, trimmed);
+            at = put(at, CellEnd);
+            output.wrote(at);
+        }
+        at = output.room(sizeof RowEnd);
+        if (!at)
+            return false;
+        output.wrote(put(at, RowEnd));
     }
+    QByteArray end;
     for (const char* piece : End)
-        out += piece;
-    return output.flush();
+        end += piece;
+    return output.append(end) && output.flush();
 }
 
 } // namespace Spreadsheet

@@ -18,6 +18,7 @@ private slots:
     void cellText_data();
     void cellText();
     void sameBytesAsTheCharacterByCharacterEncoder();
+    void manyRowsAcrossBlocks();
     void failingDeviceStops();
     void gridModel();
     void slipRow();
@@ -180,11 +181,44 @@ void TestSpreadsheet::sameBytesAsTheCharacterByCharacterEncoder()
         QCOMPARE(Spreadsheet::encodeText(text), referenceEncode(text));
 }
 
+void TestSpreadsheet::manyRowsAcrossBlocks()
+{
+    // Rows that fill many blocks, cells that grow sevenfold when escaped, and one cell far
+    // longer than a block: each cell's bytes whole and in order, whatever block they fall in.
+    QRandomGenerator random(7);
+    const QString wide = QStringLiteral("<\u20AC\u4E2D&").repeated(60000);
+    QStringList cells;
+    for (int i = 0; i < 2 * 20000; ++i) {
+        QString text = QStringLiteral("[");
+        const int length = random.bounded(60);
+        for (int k = 0; k < length; ++k)
+            text += QChar(random.bounded(3) ? char16_t(0x20 + random.bounded(0x5F))
+                                            : char16_t(u"\u00E8&\"\u2019\n\u4E2D"[random.bounded(6)]));
+        cells << text + u']';
+    }
+    cells[2 * 777 + 1] = wide;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("x"), Two, 20000,
+                               [&](int row, int column) { return cells.at(row * 2 + column); }));
+
+    QByteArray rows;
+    for (int i = 0; i < cells.size(); i += 2)
+        rows += "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
+                + referenceEncode(cells.at(i))
+                + "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">"
+                + referenceEncode(cells.at(i + 1)) + "</td></tr>";
+    const QByteArray data = buffer.data();
+    QVERIFY(data.endsWith(rows + "</table></body></html>"));
+    QVERIFY(data.startsWith("<html "));
+    QVERIFY(data.contains("Citt\xE0</td></tr><tr>"));
+}
+
 void TestSpreadsheet::failingDeviceStops()
 {
-    for (const qint64 limit : {qint64(0), qint64(200), qint64(1200)}) {
+    for (const qint64 limit : {qint64(0), qint64(200), qint64(1200), qint64(400000)}) {
         FailingDevice device(limit);
-        QVERIFY(!Spreadsheet::write(device, QStringLiteral("x"), Two, 50,
+        QVERIFY(!Spreadsheet::write(device, QStringLiteral("x"), Two, 20000,
                                     [](int, int) { return QStringLiteral("cella"); }));
         // Nothing is tried after the first failed piece.
         QCOMPARE(device.failed, 1);
