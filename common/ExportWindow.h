@@ -2,6 +2,7 @@
 
 #include "common/ExportGridModel.h"
 #include "common/Spreadsheet.h"
+#include "platform/RecordArchive.h"
 
 #include <span>
 
@@ -16,6 +17,21 @@ namespace ExportWindow {
 void setUpGrid(QTableView* grid, std::span<const ExportGridColumn> columns);
 // The rows of a grid set up above.
 ExportGridModel& rows(const QTableView* grid);
+
+// Fills the grid with one row a card of `archive`, in file order, from `rowOf(card, number)`.
+// A failure stops the filling: what was read stays in the grid.
+template <typename Card, typename RowOf>
+bool fillRows(const QTableView* grid, RecordArchive& archive, RowOf rowOf)
+{
+    const int cards = archive.count();
+    if (cards == 0)
+        return true;
+    ExportGridModel::Fill fill(rows(grid), cards);
+    return readEach<Card>(archive, [&fill, &rowOf](const Card& card, int number) {
+        fill.setRow(number - 1, rowOf(card, number));
+        return true;
+    });
+}
 
 // Asks, writes program folder + `fileName` from grid columns 1 on, reports a failure, asks
 // again and hands the file to the system opener.

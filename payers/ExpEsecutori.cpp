@@ -50,15 +50,8 @@ void TfrmExpEsecutori::FormShow()
 {
     // A failure stops the filling without a word: what was read stays in the grid.
     Esecutori::withArchive([this](RecordArchive& archive) {
-        const int cards = archive.count();
-        if (cards == 0)
-            return true;
-        ExportGridModel::Fill fill(ExportWindow::rows(ui->grdRecords), cards);
-        return readEach<TSchedaEsecutore>(
-            archive, [&fill](const TSchedaEsecutore& card, int number) {
-                fill.setRow(number - 1, ExpEsecutoriRows::gridRow(card, number));
-                return true;
-            });
+        return ExportWindow::fillRows<TSchedaEsecutore>(ui->grdRecords, archive,
+                                                        ExpEsecutoriRows::gridRow);
     });
 }
 

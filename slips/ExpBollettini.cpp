@@ -54,15 +54,8 @@ void TfrmExpBollettini::FormShow()
     const QString path = frmBollettino->archivePath();
     // A failure stops the filling without a word: what was read stays in the grid.
     withArchive(path, TSchedaBollettino::Size, [this](RecordArchive& archive) {
-        const int cards = archive.count();
-        if (cards == 0)
-            return true;
-        ExportGridModel::Fill fill(ExportWindow::rows(ui->grdRecords), cards);
-        return readEach<TSchedaBollettino>(
-            archive, [&fill](const TSchedaBollettino& card, int number) {
-                fill.setRow(number - 1, ExpBollettiniRows::gridRow(card, number));
-                return true;
-            });
+        return ExportWindow::fillRows<TSchedaBollettino>(ui->grdRecords, archive,
+                                                         ExpBollettiniRows::gridRow);
     });
 }
 
