@@ -1,10 +1,7 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
+#include "app/ApplicationSetup.h"
 #include "app/Windows.h"
-#include "platform/DesktopControls.h"
 
 #include <clocale>
 #include <string>
@@ -48,18 +45,7 @@ int main(int argc, char* argv[])
     ItalianSystemLocale systemLocale;
     QApplication app(argc, argv);
     systemLocale.settle();
-    // The program ends only when told to: hiding a window for another one must not end it.
-    app.setQuitOnLastWindowClosed(false);
-    // Italian whatever the environment says: the standard dialogs' dates, numbers and zoom
-    // figures are written as the rest of the program writes them.
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    QLocale::setDefault(italian);
-    // The standard dialogs (file, print, preview) speak Italian like the rest of the program.
-    QTranslator qtTexts;
-    if (qtTexts.load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
-    DesktopControls::install();
+    const ApplicationSetup setup(app);
     StartApplicationWindows();
     const int rc = app.exec();
     DestroyApplicationWindows();

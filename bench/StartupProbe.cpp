@@ -3,16 +3,13 @@
 
 #include "FirstPaint.h"
 
+#include "app/ApplicationSetup.h"
 #include "app/Windows.h"
-#include "platform/DesktopControls.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -22,14 +19,7 @@ int main(int argc, char** argv)
     // A program folder of its own, as a fresh installation.
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
-    app.setQuitOnLastWindowClosed(false);
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    QLocale::setDefault(italian);
-    QTranslator qtTexts;
-    if (qtTexts.load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
-    DesktopControls::install();
+    const ApplicationSetup setup(app);
     StartApplicationWindows();
     printMoment("ready");
     QTimer poll;
