@@ -26,6 +26,7 @@ private slots:
     void findInList();
     void listOrder_data();
     void listOrder();
+    void listOrderOfManyLikeLines();
     void everyEqualCardInArchiveOrder();
 
 private:
@@ -241,6 +242,56 @@ void TestSlipLists::listOrder()
     QFETCH(QStringList, listed);
     SortListLines(given);
     QCOMPARE(given, listed);
+}
+
+// Long runs of lines equal up to some point, lines that are prefixes of others, NULs, case
+// differences and characters above Z and above U+D800, against a plain stable sort by the rule.
+void TestSlipLists::listOrderOfManyLikeLines()
+{
+    const auto lessByRule = [](const QString& a, const QString& b) {
+        const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        const qsizetype n = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t ca = fold(a.at(i).unicode()), cb = fold(b.at(i).unicode());
+            if (ca != cb)
+                return ca < cb;
+        }
+        return a.size() < b.size();
+    };
+    const char16_t alphabet[] = {u'a', u'A', u'b', u'B', u'z', u'Z', u'[', u' ',
+                                 u'\0', u'\u00C0', u'\u00E0', char16_t(0xD83D), u'\uFFFF'};
+    QRandomGenerator random(20140615);
+    for (const int stem : {0, 15, 16, 17, 40}) {
+        QStringList given;
+        for (int i = 0; i < 3000; ++i) {
+            // A shared beginning, then a short tail, so most lines tie over whole key widths.
+            QString line = QString(stem, u'x');
+            const int tail = random.bounded(5);
+            for (int k = 0; k < tail; ++k)
+                line += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+            if (random.bounded(3) == 0)
+                line.truncate(random.bounded(int(line.size()) + 1));
+            given << line;
+        }
+        QList<int> order(given.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return lessByRule(given.at(a), given.at(b)); });
+        QStringList expected;
+        for (int i : order)
+            expected << given.at(i);
+        // Equal lines are told apart by where their text lives: the sort moves, never copies.
+        QList<const QChar*> expectedData;
+        for (int i : order)
+            expectedData << given.at(i).constData();
+        QStringList sorted = given;
+        given.clear();
+        SortListLines(sorted);
+        QCOMPARE(sorted, expected);
+        for (int i = 0; i < sorted.size(); ++i)
+            if (!sorted.at(i).isEmpty() && sorted.at(i).constData() != expectedData.at(i))
+                QFAIL(qPrintable(QStringLiteral("equal lines out of order at %1, stem %2").arg(i).arg(stem)));
+    }
 }
 
 void TestSlipLists::everyEqualCardInArchiveOrder()
