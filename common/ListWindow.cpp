@@ -68,18 +68,18 @@ void setUp(QDialog* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void fill(LineList* list, const QStringList& lines)
+void fill(LineList* list, QStringList lines)
 {
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(11);
     list->setLineStyle(font, Qt::black);
-    fillPlain(list, lines);
+    fillPlain(list, std::move(lines));
 }
 
-void fillPlain(LineList* list, const QStringList& lines)
+void fillPlain(LineList* list, QStringList lines)
 {
     list->setItemWidth(ItemWidth);
-    list->setLines(lines);
+    list->setLines(std::move(lines));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

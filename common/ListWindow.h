@@ -18,10 +18,10 @@ void setUp(QDialog* window);
 
 // Lists `lines` in one step, in a fixed-width font so the columns line up, in the order of their
 // text with A to Z compared without regard to case when the list is sorted. Lines wider than the
-// box scroll sideways.
-void fill(LineList* list, const QStringList& lines);
+// box scroll sideways. Taken by value: a list moved in is sorted where it lies, not copied.
+void fill(LineList* list, QStringList lines);
 // The same with the lines in the list box's own font, as given.
-void fillPlain(LineList* list, const QStringList& lines);
+void fillPlain(LineList* list, QStringList lines);
 
 // The find box's key-down rule: Return only moves the focus to the Trova button (it goes no
 // further, so the dialog's default button does not take it); every other key passes.

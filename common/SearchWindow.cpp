@@ -65,9 +65,9 @@ QString foundText(int count)
     return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(count);
 }
 
-void showResults(const ResultPanel& panel, const QStringList& lines)
+void showResults(const ResultPanel& panel, QStringList lines)
 {
-    ListWindow::fill(panel.list, lines);
+    ListWindow::fill(panel.list, std::move(lines));
     panel.found->setText(foundText(panel.list->count()));
     panel.results->show();
     panel.filters->hide();

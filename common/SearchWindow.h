@@ -34,6 +34,6 @@ struct ResultPanel {
 };
 
 // Lists `lines` and puts the result panel in place of the filters, for good.
-void showResults(const ResultPanel& panel, const QStringList& lines);
+void showResults(const ResultPanel& panel, QStringList lines);
 
 } // namespace SearchWindow

@@ -66,7 +66,7 @@ void TfrmRicontatta::FormShow()
     QStringList lines;
     // A failure ends the filling silently: the lines read until then are listed.
     PayerLists::fillRicontatta(lines);
-    ListWindow::fill(ui->lstRecords, lines);
+    ListWindow::fill(ui->lstRecords, std::move(lines));
     ui->txtTrova->setFocus();
 }
 

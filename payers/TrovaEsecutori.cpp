@@ -117,7 +117,7 @@ void TfrmTrovaEsecutori::btnCercaClick()
         return;
     }
     SearchWindow::showResults(
-        {ui->panAvvio, ui->panContainer, ui->lstRecords, ui->lblTrovate, ui->txtTrova}, lines);
+        {ui->panAvvio, ui->panContainer, ui->lstRecords, ui->lblTrovate, ui->txtTrova}, std::move(lines));
 }
 
 void TfrmTrovaEsecutori::btnAnnullaClick()

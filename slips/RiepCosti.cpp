@@ -88,7 +88,7 @@ void TfrmRiepCosti::FormShow()
     // A failure stops the filling silently: the lines read until then stay, the total is zero
     // and the interval keeps its design text.
     const bool filled = PaymentSummary::fill(frmMenuRiepCosti->archivePath(), filter, lines, total);
-    ListWindow::fill(ui->lstRecords, lines);
+    ListWindow::fill(ui->lstRecords, std::move(lines));
     if (filled)
         ui->lblIntervallo->setText(
             QStringLiteral("Dal   ") + frmMenuRiepCosti->startDateText().trimmed() +

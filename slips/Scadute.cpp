@@ -66,7 +66,7 @@ void TfrmScadute::FormShow()
     QStringList lines;
     // A failure ends the filling silently: the lines read until then are listed.
     SlipLists::fill(frmBollettino->archivePath(), SlipLists::Kind::Expired, lines);
-    ListWindow::fill(ui->lstRecords, lines);
+    ListWindow::fill(ui->lstRecords, std::move(lines));
     ui->txtTrova->setFocus();
 }
 

@@ -113,7 +113,7 @@ void TfrmTrovaBollettini::btnCercaClick()
         return;
     }
     SearchWindow::showResults(
-        {ui->panAvvio, ui->panContainer, ui->lstRecords, ui->lblTrovate, ui->txtTrova}, lines);
+        {ui->panAvvio, ui->panContainer, ui->lstRecords, ui->lblTrovate, ui->txtTrova}, std::move(lines));
 }
 
 void TfrmTrovaBollettini::btnAnnullaClick()
