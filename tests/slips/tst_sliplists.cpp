@@ -258,14 +258,20 @@ void TestSlipLists::listOrderOfManyLikeLines()
         }
         return a.size() < b.size();
     };
-    const char16_t alphabet[] = {u'a', u'A', u'b', u'B', u'z', u'Z', u'[', u' ',
-                                 u'\0', u'\u00C0', u'\u00E0', char16_t(0xD83D), u'\uFFFF'};
+    const char16_t alphabet[] = {u'a',     u'A', u'b',  u'B',      u'z',      u'Z',
+                                 u'[',     u' ', u'\0', u'\u00C0', u'\u00E0', char16_t(0xD83D),
+                                 u'\uFFFF'};
     QRandomGenerator random(20140615);
-    for (const int stem : {0, 15, 16, 17, 40}) {
+    // -1: each line's beginning drawn at random, the longest one rare.
+    for (const int stem : {0, 15, 16, 17, 40, -1}) {
         QStringList given;
         for (int i = 0; i < 3000; ++i) {
             // A shared beginning, then a short tail, so most lines tie over whole key widths.
-            QString line = QString(stem, u'x');
+            const int shared = stem >= 0 ? stem
+                               : random.bounded(20) == 0
+                                   ? 32
+                                   : std::array{0, 15, 16, 17}[random.bounded(4)];
+            QString line = QString(shared, u'x');
             const int tail = random.bounded(5);
             for (int k = 0; k < tail; ++k)
                 line += QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
@@ -290,7 +296,8 @@ void TestSlipLists::listOrderOfManyLikeLines()
         QCOMPARE(sorted, expected);
         for (int i = 0; i < sorted.size(); ++i)
             if (!sorted.at(i).isEmpty() && sorted.at(i).constData() != expectedData.at(i))
-                QFAIL(qPrintable(QStringLiteral("equal lines out of order at %1, stem %2").arg(i).arg(stem)));
+                QFAIL(qPrintable(
+                    QStringLiteral("equal lines out of order at %1, stem %2").arg(i).arg(stem)));
     }
 }
 
