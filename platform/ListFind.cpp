@@ -77,7 +77,8 @@ void setKey(KeyedLine& entry, const QString& line, qsizetype from)
 {
     const qsizetype left = std::max<qsizetype>(0, line.size() - from);
     const qsizetype n = std::min(left, KeyChars);
-    const char16_t* p = reinterpret_cast<const char16_t*>(line.constData()) + from;
+    const char16_t* p =
+        reinterpret_cast<const char16_t*>(line.constData()) + std::min(from, line.size());
     std::fill(std::begin(entry.key), std::end(entry.key), 0);
     for (qsizetype i = 0; i < n; ++i)
         entry.key[i / 4] |= quint64(foldAZ(p[i])) << (48 - 16 * (i % 4));
