@@ -1,4 +1,5 @@
 #include "LargeList.h"
+#include "payers/ManyPayers.h"
 #include "platform/LineList.h"
 #include "slips/BollettinoFixture.h"
 
@@ -21,27 +22,6 @@
 using S = TSchedaEsecutore;
 
 namespace {
-
-// Thousands of payer cards named by LargeList::name, each with its number in its questions (not
-// part of the line); returns the line of every card in archive order.
-QStringList writeManyPayers(int count, const std::function<void(S&, int)>& more = {})
-{
-    QStringList lines;
-    QFile f(Esecutori::archivePath());
-    if (!f.open(QIODevice::WriteOnly))
-        return lines;
-    for (int n = 1; n <= count; ++n) {
-        S card;
-        card.setText(S::Esecutore, LargeList::name(n / 3));
-        card.setText(S::CodFisc, QStringLiteral("CODICE%1").arg(n % 3));
-        card.setText(S::Questioni, QStringLiteral("QUESTIONE %1").arg(n));
-        if (more)
-            more(card, n);
-        f.write(card.bytes());
-        lines << RigaEsecutore(card);
-    }
-    return lines;
-}
 
 // Payer cards by name; each gets a fiscal code, a town and a note of its own.
 void writePayers(const QStringList& names)
