@@ -15,6 +15,14 @@ namespace {
 
 const char* const kSource = "sharpPictureSource";
 const char* const kRatio = "sharpPictureRatio";
+const char* const kDrawn = "sharpPictureKey";
+
+// The label still shows the picture redrawn here, not one set since.
+bool showsRedrawn(const QLabel* label)
+{
+    const QVariant drawn = label->property(kDrawn);
+    return drawn.isValid() && drawn.toLongLong() == label->pixmap().cacheKey();
+}
 
 // A form keeps no trace of the file a label picture came from: the picture is recognised by
 // comparing it with the SVG resources of the same size, read the same way the form read them.
@@ -56,17 +64,13 @@ private:
 
 QString sourceOf(QLabel* label)
 {
-    const QString known = label->property(kSource).toString();
-    if (!known.isEmpty())
-        return known;
+    if (showsRedrawn(label))
+        return label->property(kSource).toString();
     const QPixmap picture = label->pixmap();
     if (picture.isNull() || picture.devicePixelRatio() != 1.0)
         return {};
     static SvgResources resources;
-    const QString path = resources.find(picture.toImage());
-    if (!path.isEmpty())
-        label->setProperty(kSource, path);
-    return path;
+    return resources.find(picture.toImage());
 }
 
 void redraw(QLabel* label, const QString& path, qreal ratio)
@@ -87,7 +91,9 @@ void redraw(QLabel* label, const QString& path, qreal ratio)
     }
     image.setDevicePixelRatio(ratio);
     label->setPixmap(QPixmap::fromImage(image));
+    label->setProperty(kSource, path);
     label->setProperty(kRatio, ratio);
+    label->setProperty(kDrawn, label->pixmap().cacheKey());
 }
 
 class Watcher : public QObject
@@ -117,9 +123,8 @@ void apply(QWidget* window)
     const qreal ratio = window->devicePixelRatioF();
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
     for (QLabel* label : labels) {
-        const QVariant drawnAt = label->property(kRatio);
-        // Unscaled and never redrawn: the form's own picture is already exact.
-        if (drawnAt.isValid() ? drawnAt.toReal() == ratio : ratio == 1.0)
+        // Unscaled and not redrawn: the form's own picture is already exact.
+        if (showsRedrawn(label) ? label->property(kRatio).toReal() == ratio : ratio == 1.0)
             continue;
         const QString path = sourceOf(label);
         if (!path.isEmpty())

@@ -82,6 +82,13 @@ void TestSharpPictures::redrawnAtScreenScale()
     window.hide();
     window.show();
     QCOMPARE(banner->pixmap().cacheKey(), key);
+
+    // A picture set since is recognised afresh, not replaced by the one drawn before.
+    window.hide();
+    banner->setPixmap(QPixmap(kLente));
+    window.show();
+    QCOMPARE(banner->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             rendered(kLente, QSize(1684, 112)));
 }
 
 int main(int argc, char** argv)
