@@ -1,6 +1,7 @@
 #include "app/ApplicationSetup.h"
 
 #include "platform/DesktopControls.h"
+#include "platform/SharpPictures.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,4 +20,5 @@ ApplicationSetup::ApplicationSetup(QApplication& app)
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&m_qtTexts);
     DesktopControls::install();
+    SharpPictures::install();
 }

@@ -4,8 +4,6 @@
 
 #include <QCloseEvent>
 
-#include <algorithm>
-
 #include "app/Windows.h"
 #include "help/Guida.h"
 #include "help/GuideTopics.h"
@@ -107,14 +105,6 @@ void TfrmAvvio::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
-}
-
-void TfrmAvvio::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Centred; on a screen smaller than the panel its top left corner stays in sight.
-    const QSize room = size() - ui->panContainer->size();
-    ui->panContainer->move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 
 // The working windows are shown modelessly and the hub hidden, not closed: closing it would end

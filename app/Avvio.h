@@ -32,7 +32,6 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void moveTo(QWidget* working);

@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FollowFocus.h"
 #include "platform/FormatSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RecordArchive.h"
@@ -52,6 +53,8 @@ TfrmBollettino::TfrmBollettino(QWidget* parent) : QWidget(parent), ui(new Ui::Tf
     setObjectName(QStringLiteral("frmBollettino"));
     connectCard();
     connectFields();
+    // On a screen smaller than the card it scrolls, and the field being filled stays in sight.
+    FollowFocus::install(ui->scrContainer);
     FormCreate();
 }
 

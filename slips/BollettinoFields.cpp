@@ -125,6 +125,8 @@ void TfrmBollettino::connectFields()
         {u.chkSaldato, &TfrmBollettino::chkSaldatoMouseMove},
         // The background: the window, the card and its printed pictures.
         {this, &TfrmBollettino::FormMouseMove},
+        {u.scrContainer->viewport(), &TfrmBollettino::FormMouseMove},
+        {u.scrContents, &TfrmBollettino::FormMouseMove},
         {u.panContainer, &TfrmBollettino::FormMouseMove},
         {u.shpContainer, &TfrmBollettino::FormMouseMove},
         {u.shpSezione01, &TfrmBollettino::FormMouseMove},
