@@ -31,6 +31,7 @@ private slots:
     void cleanup();
     void exportsTheRegister();
     void missingArchiveGivesTenEmptyRows();
+    void everyHeaderFitsItsColumn();
     void guide();
     void libreOfficeReadsEveryCellAsWritten();
 
@@ -177,6 +178,17 @@ void TestExpEsecutori::missingArchiveGivesTenEmptyRows()
     row += "</tr>";
     QVERIFY(readAll(xls()).endsWith("</tr>" + row.repeated(10) + "</table></body></html>"));
     QVERIFY(m_opened.isEmpty());
+}
+
+// In the fonts the set-up installs, with the column widths the export has always had.
+void TestExpEsecutori::everyHeaderFitsItsColumn()
+{
+    open([](TfrmExpEsecutori& w) {
+        const QTableView* grid = controls(w).grdRecords;
+        QCOMPARE(grid->model()->columnCount(), 26);
+        const QStringList clipped = clippedHeaders(grid);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    });
 }
 
 void TestExpEsecutori::guide()

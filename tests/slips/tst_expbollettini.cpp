@@ -31,6 +31,7 @@ private slots:
         m_fixture.reset();
     }
     void gridShowsTheCardsInFileOrder();
+    void everyHeaderFitsItsColumn();
     void exportsWhatTheGridHolds();
     void emptyArchiveExportsTenEmptyRows();
     void answersNo();
@@ -163,6 +164,18 @@ void TestExpBollettini::gridShowsTheCardsInFileOrder()
         QCOMPARE(grid->columnWidth(0), 60);
         QCOMPARE(grid->columnWidth(15), 350);
         QCOMPARE(grid->rowHeight(11), 21);
+    });
+}
+
+// In the fonts the set-up installs, with the column widths the export has always had.
+void TestExpBollettini::everyHeaderFitsItsColumn()
+{
+    m_fixture->openYear();
+    open([](TfrmExpBollettini& w) {
+        const QTableView* grid = controls(w).grdRecords;
+        QCOMPARE(grid->model()->columnCount(), 20);
+        const QStringList clipped = clippedHeaders(grid);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     });
 }
 
