@@ -1,12 +1,18 @@
 #include "common/ExportWindow.h"
 
+#include "ui_ExportWindow.h"
+
+#include "help/Guida.h"
+#include "help/GuideTopics.h"
+#include "help/LinkLook.h"
 #include "help/OpenURL.h"
 #include "platform/Dialogs.h"
+#include "platform/MouseMove.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
 
 #include <QHeaderView>
-#include <QTableView>
+#include <QShowEvent>
 
 namespace {
 
@@ -28,10 +34,39 @@ QString question(const char* first, const char* second)
 
 } // namespace
 
-namespace ExportWindow {
-
-void setUpGrid(QTableView* grid, std::span<const ExportGridColumn> columns)
+ExportWindow::ExportWindow(const ExportDescriptor& descriptor, QWidget* parent)
+    : QDialog(parent), m_descriptor(descriptor), ui(new Ui::ExportWindow)
 {
+    ui->setupUi(this);
+    setObjectName(QString::fromLatin1(descriptor.name));
+    setWindowTitle(QString::fromUtf8(descriptor.caption));
+    ui->imgLogo->setPicture(QString::fromLatin1(descriptor.logo));
+    LinkLook::fixFrame(this);
+    LinkLook::centreOnScreen(this);
+    setUpGrid();
+
+    connect(ui->cmdEsporta, &ImageButton::clicked, this, &ExportWindow::cmdEsportaClick);
+    connect(ui->cmdGuida, &ImageButton::clicked, this, &ExportWindow::cmdGuidaClick);
+    connect(ui->cmdEsci, &ImageButton::clicked, this, &ExportWindow::cmdEsciClick);
+    MouseMove::bind(ui->cmdEsporta, [this] { cmdEsportaMouseMove(); });
+    MouseMove::bind(ui->cmdGuida, [this] { cmdGuidaMouseMove(); });
+    MouseMove::bind(ui->cmdEsci, [this] { cmdEsciMouseMove(); });
+    const QList<QWidget*> backgrounds = {this,           ui->panContainer,
+                                         ui->grdRecords, ui->grdRecords->viewport(),
+                                         ui->shpInfo,    ui->shpSfondo};
+    for (QWidget* background : backgrounds)
+        MouseMove::bind(background, [this] { FormMouseMove(); });
+}
+
+ExportWindow::~ExportWindow()
+{
+    delete ui;
+}
+
+void ExportWindow::setUpGrid()
+{
+    QTableView* grid = ui->grdRecords;
+    const std::span<const ExportGridColumn> columns = m_descriptor.gridColumns();
     auto* model = new ExportGridModel(columns, grid);
     model->resetRows(EmptyRows);
     grid->setModel(model);
@@ -42,23 +77,37 @@ void setUpGrid(QTableView* grid, std::span<const ExportGridColumn> columns)
     grid->setAlternatingRowColors(true);
 }
 
-ExportGridModel& rows(const QTableView* grid)
+ExportGridModel& ExportWindow::rows() const
 {
-    return *static_cast<ExportGridModel*>(grid->model());
+    return *static_cast<ExportGridModel*>(ui->grdRecords->model());
 }
 
-void exportGrid(QWidget* owner, const QTableView* grid, const QString& fileName,
-                const QString& sheetName, std::span<const Spreadsheet::Column> fileColumns)
+void ExportWindow::showEvent(QShowEvent* event)
 {
-    if (!Dialogs::question(question(AskExport, AskExportNow), owner))
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ExportWindow::FormShow()
+{
+    // A failure stops the filling without a word: what was read stays in the grid.
+    withArchive(m_descriptor.archivePath(), m_descriptor.recordSize,
+                [this](RecordArchive& archive) { return m_descriptor.readRows(archive, rows()); });
+}
+
+void ExportWindow::cmdEsportaClick()
+{
+    if (!Dialogs::question(question(AskExport, AskExportNow), this))
         return;
 
     // Written beside and put in place only when whole: a failure leaves the previous file as
     // it was, never half a file.
-    const QString path = ProgramFolder::file(fileName);
-    const ExportGridModel& cells = rows(grid);
+    const QString path = ProgramFolder::file(QString::fromLatin1(m_descriptor.fileName));
+    const ExportGridModel& cells = rows();
     const bool written = SafeFile::write(path, [&](QIODevice& file) {
-        return Spreadsheet::write(file, sheetName, fileColumns, cells.rowCount(),
+        return Spreadsheet::write(file, QString::fromUtf8(m_descriptor.sheetName),
+                                  m_descriptor.fileColumns(), cells.rowCount(),
                                   [&cells](int row, int column) {
                                       // No copy: the rows stay as they are while
                                       // the file is written.
@@ -69,13 +118,41 @@ void exportGrid(QWidget* owner, const QTableView* grid, const QString& fileName,
     if (!written) {
         Dialogs::showMessage(
             Dialogs::joinSentences(QString::fromUtf8(CannotExport), QString::fromUtf8(FileOpen)),
-            owner);
+            this);
         return;
     }
 
-    if (!Dialogs::question(question(Exported, AskOpen), owner))
+    if (!Dialogs::question(question(Exported, AskOpen), this))
         return;
     TMisc::Open(u'"' + path + u'"');
 }
 
-} // namespace ExportWindow
+void ExportWindow::cmdGuidaClick()
+{
+    ShowGuide(this, m_descriptor.guide());
+}
+
+void ExportWindow::cmdEsciClick()
+{
+    close();
+}
+
+void ExportWindow::cmdEsportaMouseMove()
+{
+    ui->panInfo->setText(ui->cmdEsporta->statusTip());
+}
+
+void ExportWindow::cmdGuidaMouseMove()
+{
+    ui->panInfo->setText(ui->cmdGuida->statusTip());
+}
+
+void ExportWindow::cmdEsciMouseMove()
+{
+    ui->panInfo->setText(ui->cmdEsci->statusTip());
+}
+
+void ExportWindow::FormMouseMove()
+{
+    ui->panInfo->clear();
+}

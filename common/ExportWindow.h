@@ -4,38 +4,77 @@
 #include "common/Spreadsheet.h"
 #include "platform/RecordArchive.h"
 
+#include <QDialog>
+#include <QStringList>
+
 #include <span>
 
-class QTableView;
-class QWidget;
+struct GuideTopic;
 
-// What the two export windows share: their grid and the export of it.
-namespace ExportWindow {
-
-// Columns, headers, widths, read-only columns and the 10 empty rows of a new window, over a
-// model the grid owns.
-void setUpGrid(QTableView* grid, std::span<const ExportGridColumn> columns);
-// The rows of a grid set up above.
-ExportGridModel& rows(const QTableView* grid);
-
-// Fills the grid with one row a card of `archive`, in file order, from `rowOf(card, number)`.
-// A failure stops the filling: what was read stays in the grid.
-template <typename Card, typename RowOf>
-bool fillRows(const QTableView* grid, RecordArchive& archive, RowOf rowOf)
-{
-    const int cards = archive.count();
-    if (cards == 0)
-        return true;
-    ExportGridModel::Fill fill(rows(grid), cards);
-    return readEach<Card>(archive, [&fill, &rowOf](const Card& card, int number) {
-        fill.setRow(number - 1, rowOf(card, number));
-        return true;
-    });
+namespace Ui {
+class ExportWindow;
 }
 
-// Asks, writes program folder + `fileName` from grid columns 1 on, reports a failure, asks
-// again and hands the file to the system opener.
-void exportGrid(QWidget* owner, const QTableView* grid, const QString& fileName,
-                const QString& sheetName, std::span<const Spreadsheet::Column> fileColumns);
+// What one export shows and writes; the window is the same for every archive.
+struct ExportDescriptor {
+    const char* name;    // the instance's object name
+    const char* caption; // UTF-8
+    const char* logo;    // the banner picture
+    // Read each time the window is shown: the archive may change between showings.
+    QString (*archivePath)();
+    int recordSize;
+    // Every card of the open archive into the rows, in file order (ExportWindow::readRows).
+    bool (*readRows)(RecordArchive& archive, ExportGridModel& rows);
+    // The card number, then the exported columns in file order.
+    std::span<const ExportGridColumn> (*gridColumns)();
+    // The file's columns, from grid column 1 on.
+    std::span<const Spreadsheet::Column> (*fileColumns)();
+    const char* fileName;  // in the program folder
+    const char* sheetName; // UTF-8
+    GuideTopic (*guide)();
+};
 
-} // namespace ExportWindow
+// Shows every card of an archive in a grid and exports the grid to a spreadsheet file in the
+// program folder.
+class ExportWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    ExportWindow(const ExportDescriptor& descriptor, QWidget* parent);
+    ~ExportWindow() override;
+
+    // A descriptor's readRows: one row a card, from `rowOf(card, number)`. A failure stops the
+    // filling: what was read stays in the rows.
+    template <typename Card, QStringList (*rowOf)(const Card&, int)>
+    static bool readRows(RecordArchive& archive, ExportGridModel& rows)
+    {
+        const int cards = archive.count();
+        if (cards == 0)
+            return true;
+        ExportGridModel::Fill fill(rows, cards);
+        return readEach<Card>(archive, [&fill](const Card& card, int number) {
+            fill.setRow(number - 1, rowOf(card, number));
+            return true;
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void FormShow();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    void cmdEsportaMouseMove();
+    void cmdGuidaMouseMove();
+    void cmdEsciMouseMove();
+    void FormMouseMove();
+
+private:
+    void setUpGrid();
+    ExportGridModel& rows() const;
+
+    const ExportDescriptor& m_descriptor;
+    Ui::ExportWindow* ui;
+};

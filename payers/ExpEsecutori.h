@@ -1,32 +1,12 @@
 #pragma once
 
-#include <QDialog>
-
-namespace Ui {
-class TfrmExpEsecutori;
-}
+#include "common/ExportWindow.h"
 
 // Shows every payer card of the payers archive in a grid and exports the grid to a
 // spreadsheet file in the program folder.
-class TfrmExpEsecutori : public QDialog
+class TfrmExpEsecutori : public ExportWindow
 {
     Q_OBJECT
 public:
     explicit TfrmExpEsecutori(QWidget* parent = nullptr);
-    ~TfrmExpEsecutori() override;
-
-    Ui::TfrmExpEsecutori* ui;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private slots:
-    void FormShow();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-    void cmdEsportaMouseMove();
-    void cmdGuidaMouseMove();
-    void cmdEsciMouseMove();
-    void FormMouseMove();
 };

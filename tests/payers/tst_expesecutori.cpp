@@ -2,6 +2,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "ExportWindowControls.h"
 #include "FormControls_Esecutori.h"
 #include "LibreOfficeCells.h"
 #include "TestSupport.h"
@@ -16,7 +17,7 @@
 #include "platform/Modal.h"
 #include "platform/RecordArchive.h"
 #include "ui_Esecutori.h"
-#include "ui_ExpEsecutori.h"
+#include "ui_ExportWindow.h"
 #include "ui_Guida.h"
 
 using S = TSchedaEsecutore;
@@ -30,6 +31,7 @@ private slots:
     void cleanup();
     void exportsTheRegister();
     void missingArchiveGivesTenEmptyRows();
+    void everyHeaderFitsItsColumn();
     void guide();
     void libreOfficeReadsEveryCellAsWritten();
 
@@ -118,7 +120,7 @@ void TestExpEsecutori::exportsTheRegister()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     open([](TfrmExpEsecutori& w) {
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Esecutori in Microsoft Excel"));
-        QTableView* grid = w.ui->grdRecords;
+        QTableView* grid = controls(w).grdRecords;
         QCOMPARE(grid->model()->columnCount(), 26);
         QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(shown(grid, 1, 0), QStringLiteral("2"));
@@ -136,7 +138,7 @@ void TestExpEsecutori::exportsTheRegister()
         QTest::keyClicks(editor, QStringLiteral("IT00A"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(shown(grid, 0, 19), QStringLiteral("IT00A"));
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
     QCOMPARE(m_dialogs->shown().size(), 2);
     QCOMPARE(m_opened, QStringList{xls()});
@@ -166,8 +168,8 @@ void TestExpEsecutori::missingArchiveGivesTenEmptyRows()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     m_dialogs->setNextAnswer(Dialogs::No);
     open([](TfrmExpEsecutori& w) {
-        QCOMPARE(w.ui->grdRecords->model()->rowCount(), 10);
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QCOMPARE(controls(w).grdRecords->model()->rowCount(), 10);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
     QVERIFY(QFileInfo::exists(Esecutori::archivePath()));
     QByteArray row = "<tr>";
@@ -176,6 +178,17 @@ void TestExpEsecutori::missingArchiveGivesTenEmptyRows()
     row += "</tr>";
     QVERIFY(readAll(xls()).endsWith("</tr>" + row.repeated(10) + "</table></body></html>"));
     QVERIFY(m_opened.isEmpty());
+}
+
+// In the fonts the set-up installs, with the column widths the export has always had.
+void TestExpEsecutori::everyHeaderFitsItsColumn()
+{
+    open([](TfrmExpEsecutori& w) {
+        const QTableView* grid = controls(w).grdRecords;
+        QCOMPARE(grid->model()->columnCount(), 26);
+        const QStringList clipped = clippedHeaders(grid);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    });
 }
 
 void TestExpEsecutori::guide()
@@ -190,7 +203,7 @@ void TestExpEsecutori::guide()
                 QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati "
                                "anagrafici di tutti gli Esecutori")));
         });
-        QTest::mouseClick(w.ui->cmdGuida, Qt::LeftButton);
+        QTest::mouseClick(controls(w).cmdGuida, Qt::LeftButton);
         QCOMPARE(guide.calls(), 1);
     });
 }
@@ -233,7 +246,7 @@ void TestExpEsecutori::libreOfficeReadsEveryCellAsWritten()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     m_dialogs->setNextAnswer(Dialogs::No);
     open([&expected](TfrmExpEsecutori& w) {
-        QTableView* grid = w.ui->grdRecords;
+        QTableView* grid = controls(w).grdRecords;
         // What the user types into an editable column reaches the sheet as text too.
         const QModelIndex note = grid->model()->index(1, 25);
         grid->scrollTo(note);
@@ -259,7 +272,7 @@ void TestExpEsecutori::libreOfficeReadsEveryCellAsWritten()
                 cells << shown(grid, row, c).trimmed();
             expected << cells;
         }
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
 
     QString error;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "BollettinoFixture.h"
+#include "ExportWindowControls.h"
 #include "FileSizeLimit.h"
 #include "LibreOfficeCells.h"
 #include "help/Guida.h"
@@ -13,7 +14,7 @@
 #include "platform/Modal.h"
 #include "slips/ExpBollettini.h"
 #include "slips/ExpBollettiniRows.h"
-#include "ui_ExpBollettini.h"
+#include "ui_ExportWindow.h"
 #include "ui_Guida.h"
 
 // The export of a year's slips driven from the slip editor's export button.
@@ -30,6 +31,7 @@ private slots:
         m_fixture.reset();
     }
     void gridShowsTheCardsInFileOrder();
+    void everyHeaderFitsItsColumn();
     void exportsWhatTheGridHolds();
     void emptyArchiveExportsTenEmptyRows();
     void answersNo();
@@ -143,7 +145,7 @@ void TestExpBollettini::gridShowsTheCardsInFileOrder()
     });
     m_fixture->openYear();
     open([](TfrmExpBollettini& w) {
-        QTableView* grid = w.ui->grdRecords;
+        QTableView* grid = controls(w).grdRecords;
         QCOMPARE(w.windowTitle(),
                  QStringLiteral(" Esporta archivio annuale versamenti in Microsoft Excel"));
         QCOMPARE(grid->model()->columnCount(), 20);
@@ -162,6 +164,18 @@ void TestExpBollettini::gridShowsTheCardsInFileOrder()
         QCOMPARE(grid->columnWidth(0), 60);
         QCOMPARE(grid->columnWidth(15), 350);
         QCOMPARE(grid->rowHeight(11), 21);
+    });
+}
+
+// In the fonts the set-up installs, with the column widths the export has always had.
+void TestExpBollettini::everyHeaderFitsItsColumn()
+{
+    m_fixture->openYear();
+    open([](TfrmExpBollettini& w) {
+        const QTableView* grid = controls(w).grdRecords;
+        QCOMPARE(grid->model()->columnCount(), 20);
+        const QStringList clipped = clippedHeaders(grid);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     });
 }
 
@@ -185,12 +199,12 @@ void TestExpBollettini::exportsWhatTheGridHolds()
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     open([](TfrmExpBollettini& w) {
-        QTableView* grid = w.ui->grdRecords;
+        QTableView* grid = controls(w).grdRecords;
         QVERIFY(typeInto(grid, 1, 15, QStringLiteral("già pagato")));
         QVERIFY(typeInto(grid, 1, 19, QStringLiteral("Sì")));
         QVERIFY(!typeInto(grid, 1, 5, QStringLiteral("NO")));
         QCOMPARE(shown(grid, 1, 5), QStringLiteral("CARD 2"));
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
 
     QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, SecondQuestion}));
@@ -232,8 +246,8 @@ void TestExpBollettini::emptyArchiveExportsTenEmptyRows()
     m_fixture->openYear(QStringLiteral("2013"));
     QFile::remove(m_fixture->env.file(QStringLiteral("2013.bol")));
     open([](TfrmExpBollettini& w) {
-        QCOMPARE(w.ui->grdRecords->model()->rowCount(), 10);
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QCOMPARE(controls(w).grdRecords->model()->rowCount(), 10);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
     // Opening the window on a missing archive creates it empty.
     QVERIFY(QFileInfo::exists(m_fixture->env.file(QStringLiteral("2013.bol"))));
@@ -255,14 +269,14 @@ void TestExpBollettini::answersNo()
         f.write("earlier");
     }
     m_fixture->dialogs.setNextAnswer(Dialogs::No);
-    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton); });
     QCOMPARE(exported(), QByteArray("earlier"));
     QCOMPARE(m_fixture->dialogs.texts(), QStringList{FirstQuestion});
 
     m_fixture->dialogs.clear();
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::No);
-    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton); });
     QVERIFY(exported().contains("CARD 1"));
     QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, SecondQuestion}));
     QVERIFY(m_opened.isEmpty());
@@ -278,7 +292,7 @@ void TestExpBollettini::failedWriteKeepsThePreviousFile()
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.close();
 
-    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton); });
     QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, Failure}));
     QCOMPARE(m_fixture->dialogs.last().kind, Dialogs::Kind::Plain);
     QVERIFY(m_opened.isEmpty());
@@ -305,7 +319,7 @@ void TestExpBollettini::fullDiskOrPipeKeepsThePreviousFile()
     m_fixture->openYear();
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::No);
-    open([](TfrmExpBollettini& w) { QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton); });
+    open([](TfrmExpBollettini& w) { QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton); });
     const qint64 whole = exported().size();
     QVERIFY(whole > 1024);
     m_fixture->dialogs.clear();
@@ -322,7 +336,7 @@ void TestExpBollettini::fullDiskOrPipeKeepsThePreviousFile()
     open([&](TfrmExpBollettini& w) {
         FileSizeLimit full(rlim_t(whole - 100));
         QVERIFY(full.active());
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
     QCOMPARE(m_fixture->dialogs.texts(), QStringList({FirstQuestion, Failure}));
     QVERIFY(m_opened.isEmpty());
@@ -345,22 +359,23 @@ void TestExpBollettini::guideAndInformationLine()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Ui::ExportWindow ui = controls(w);
 
-    QCOMPARE(w.ui->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    QCOMPARE(ui.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
     const struct {
         QWidget* over;
         QString text;
     } moves[] = {
-        {w.ui->cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
-        {w.ui->shpSfondo, QString()},
-        {w.ui->cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-        {w.ui->grdRecords->viewport(), QString()},
-        {w.ui->cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro.")},
-        {w.ui->shpInfo, QString()},
+        {ui.cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+        {ui.shpSfondo, QString()},
+        {ui.cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {ui.grdRecords->viewport(), QString()},
+        {ui.cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro.")},
+        {ui.shpInfo, QString()},
     };
     for (const auto& move : moves) {
         QTest::mouseMove(w.windowHandle(), move.over->mapTo(&w, QPoint(4, 4)));
-        QCOMPARE(w.ui->panInfo->text(), move.text);
+        QCOMPARE(ui.panInfo->text(), move.text);
     }
 
     Modal::Handler guide([&](QDialog* window) {
@@ -373,10 +388,10 @@ void TestExpBollettini::guideAndInformationLine()
         QCOMPARE(paragraphs.size(), 3);
         QVERIFY(paragraphs.at(1).contains(QStringLiteral("un file in formato .XLS")));
     });
-    QTest::mouseClick(w.ui->cmdGuida, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdGuida, Qt::LeftButton);
     QCOMPARE(guide.calls(), 1);
 
-    QTest::mouseClick(w.ui->cmdEsci, Qt::LeftButton);
+    QTest::mouseClick(ui.cmdEsci, Qt::LeftButton);
     QVERIFY(!w.isVisible());
 }
 
@@ -413,7 +428,7 @@ void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::No);
     open([&expected](TfrmExpBollettini& w) {
-        QTableView* grid = w.ui->grdRecords;
+        QTableView* grid = controls(w).grdRecords;
         // What the user types into the editable columns reaches the sheet as text too.
         QVERIFY(typeInto(grid, 1, 10, QStringLiteral("-07")));
         QVERIFY(typeInto(grid, 1, 15, QStringLiteral("=2+2")));
@@ -428,7 +443,7 @@ void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
                 cells << shown(grid, row, c).trimmed();
             expected << cells;
         }
-        QTest::mouseClick(w.ui->cmdEsporta, Qt::LeftButton);
+        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
     });
     QCOMPARE(expected.at(2).at(14), QStringLiteral("=2+2"));
 
