@@ -177,12 +177,13 @@ bool RecordArchive::restoreJournal()
     qint64 got = 0;
     struct stat opened;
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
-        for (ssize_t n; got < bytes.size(); got += n) {
-            n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR)
-                n = 0;
-            else if (n <= 0)
+                continue;
+            if (n <= 0)
                 break;
+            got += n;
         }
     }
     ::close(fd);
