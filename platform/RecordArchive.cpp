@@ -16,10 +16,12 @@
 namespace {
 int gLockTimeoutMs = 5000;
 RecordArchive::JournalHook gJournalHook;
+RecordArchive::Faults gFaults;
 
-// Journal: magic, offset of the record (8 bytes), record size (4 bytes), the old record, and a
-// CRC-32 of everything before it. Numbers are little-endian.
-constexpr char JournalMagic[4] = {'Q', 'V', 'J', '1'};
+// Journal: magic, offset of the record (8 bytes), record size (4 bytes), the old record, the new
+// record, and a CRC-32 of everything before it. Numbers are little-endian. The new record ties
+// the journal to the one write it protects.
+constexpr char JournalMagic[4] = {'Q', 'V', 'J', '2'};
 constexpr int JournalHeader = 16;
 constexpr int JournalTrailer = 4;
 
@@ -62,16 +64,34 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
-// A created or removed journal is on disk only once its folder is.
-bool syncFolderOf(const QString& path)
+bool readAt(int fd, qint64 offset, char* data, qint64 size)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A folder where names cannot be created or removed, whatever its files allow.
+bool folderRefuses(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Whether `card` is what a cut or undone write of `next` over `previous` can leave: every byte
+// the old or the new one. A card no such write explains belongs to another file or a later save.
+bool explainedBy(QByteArrayView card, QByteArrayView previous, QByteArrayView next)
+{
+    for (qsizetype i = 0; i < card.size(); ++i)
+        if (card[i] != previous[i] && card[i] != next[i])
+            return false;
+    return true;
 }
 } // namespace
 
@@ -105,6 +125,11 @@ void RecordArchive::setJournalWrittenHook(JournalHook hook)
     gJournalHook = std::move(hook);
 }
 
+void RecordArchive::setFaults(Faults faults)
+{
+    gFaults = std::move(faults);
+}
+
 bool RecordArchive::open()
 {
     // A pipe, a device or a folder under the name is never opened.
@@ -122,70 +147,153 @@ bool RecordArchive::open()
         m_file.close();
         return false;
     }
+    // The restore wrote through its own offsets: every operation starts at the first record.
     m_position = 0;
-    return true;
+    return m_file.seek(0);
 }
 
-// Under the lock: a journal left by a killed overwrite puts the old record back. A journal
-// that is not whole was cut while being written, before the archive was touched: it is dropped.
+// Under the lock: a journal left by a killed or failed overwrite puts the old record back. A
+// journal that is not whole was cut while being written, before the archive was touched, and one
+// that does not match the card it names is not this archive's: both are dropped.
 bool RecordArchive::restoreJournal()
 {
-    const QString path = journalPath(m_file.fileName());
+    m_journalStuck = false;
+    const QByteArray path = QFile::encodeName(journalPath(m_file.fileName()));
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(path.constData(), &st) != 0)
         return errno == ENOENT;
+    // A link is dropped, never followed; a pipe, a device or a folder is left to the user.
+    if (S_ISLNK(st.st_mode)) {
+        m_journalStuck = !removeJournal();
+        return true;
+    }
     if (!S_ISREG(st.st_mode))
         return false;
-    QFile journal(path);
-    if (!journal.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const qint64 whole = JournalHeader + qint64(m_recordSize) + JournalTrailer;
-    const QByteArray bytes = journal.read(whole + 1);
-    journal.close();
+    const qint64 whole = JournalHeader + 2 * qint64(m_recordSize) + JournalTrailer;
+    QByteArray bytes(whole + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    struct stat opened;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+    }
+    ::close(fd);
+    bytes.truncate(got);
+
+    const QByteArrayView view(bytes);
     if (bytes.size() == whole && bytes.startsWith(QByteArrayView(JournalMagic, 4)) &&
-        getNumber(QByteArrayView(bytes).sliced(whole - JournalTrailer), 4) ==
-            crc32(QByteArrayView(bytes).first(whole - JournalTrailer)) &&
-        getNumber(QByteArrayView(bytes).sliced(12), 4) == quint64(m_recordSize)) {
-        const qint64 offset = qint64(getNumber(QByteArrayView(bytes).sliced(4), 8));
-        if (offset % m_recordSize == 0 && offset + m_recordSize <= m_file.size()) {
-            const QByteArray previous = bytes.mid(JournalHeader, m_recordSize);
-            if (!m_file.seek(offset) || m_file.write(previous) != m_recordSize ||
-                ::fsync(m_file.handle()) != 0)
+        getNumber(view.sliced(whole - JournalTrailer), 4) ==
+            crc32(view.first(whole - JournalTrailer)) &&
+        getNumber(view.sliced(12), 4) == quint64(m_recordSize)) {
+        // Unsigned, and compared against the last record's start: no offset can overflow, and a
+        // negative one reads as far past the end.
+        const quint64 offset = getNumber(view.sliced(4), 8);
+        const qint64 size = m_file.size();
+        if (m_recordSize > 0 && size >= m_recordSize && offset % quint64(m_recordSize) == 0 &&
+            offset <= quint64(size - m_recordSize)) {
+            const QByteArrayView previous = view.sliced(JournalHeader, m_recordSize);
+            const QByteArrayView next = view.sliced(JournalHeader + m_recordSize, m_recordSize);
+            QByteArray card(m_recordSize, Qt::Uninitialized);
+            if (!readAt(m_file.handle(), qint64(offset), card.data(), m_recordSize))
+                return false;
+            if (card != previous && explainedBy(card, previous, next) &&
+                (!writeAt(qint64(offset), previous) || ::fsync(m_file.handle()) != 0))
                 return false;
         }
     }
-    return removeJournal();
+    // The archive holds a whole record now: reading goes on even if the journal cannot go.
+    m_journalStuck = !removeJournal();
+    return true;
 }
 
-bool RecordArchive::writeJournal(qint64 offset, const QByteArray& previous)
+RecordArchive::Journal RecordArchive::writeJournal(qint64 offset, const QByteArray& previous,
+                                                   const QByteArray& next)
 {
-    const QString path = journalPath(m_file.fileName());
-    if (!SafeFile::isRegularOrMissing(path))
-        return false;
+    const QString name = journalPath(m_file.fileName());
+    const QByteArray path = QFile::encodeName(name);
     QByteArray bytes(JournalMagic, 4);
     putNumber(bytes, quint64(offset), 8);
     putNumber(bytes, quint64(m_recordSize), 4);
     bytes += previous;
+    bytes += next;
     putNumber(bytes, crc32(bytes), 4);
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st;
+    const bool exists = ::lstat(path.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        return Journal::Failed;
+    if (!exists && gFaults.journalCreate) {
+        if (const int error = gFaults.journalCreate()) {
+            errno = error;
+            return folderRefuses(error) ? Journal::CannotCreate : Journal::Failed;
+        }
+    }
+    // An empty journal left in a folder that refuses new names is reused.
+    const int fd = ::open(path.constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return !exists && folderRefuses(errno) ? Journal::CannotCreate : Journal::Failed;
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ::close(fd);
-    if (!written || !syncFolderOf(path)) {
-        ::unlink(QFile::encodeName(path).constData());
-        return false;
+    if (!written || !SafeFile::syncFolderOf(name)) {
+        if (!removeJournal())
+            m_journalStuck = true;
+        return Journal::Failed;
     }
-    return true;
+    return Journal::Written;
 }
 
+// Unlinks the journal, or, in a folder that refuses it, empties it: an empty journal reads as
+// one cut short and is never put back.
 bool RecordArchive::removeJournal()
 {
-    const QString path = journalPath(m_file.fileName());
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    const QString name = journalPath(m_file.fileName());
+    const QByteArray path = QFile::encodeName(name);
+    int error = gFaults.journalUnlink ? gFaults.journalUnlink() : 0;
+    if (error == 0 && ::unlink(path.constData()) != 0)
+        error = errno;
+    if (error == 0 || error == ENOENT)
+        return SafeFile::syncFolderOf(name);
+    if (!folderRefuses(error))
         return false;
-    syncFolderOf(path);
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool emptied =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return emptied;
+}
+
+// Through the file's handle, at an explicit offset; the caller moves m_file afterwards.
+bool RecordArchive::writeAt(qint64 offset, QByteArrayView bytes)
+{
+    qint64 allowed = gFaults.archiveWrite ? gFaults.archiveWrite(offset, bytes.size()) : -1;
+    const qint64 size = allowed < 0 ? bytes.size() : std::min<qint64>(allowed, bytes.size());
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(m_file.handle(), bytes.data() + done, size_t(size - done),
+                                   off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    if (size < bytes.size()) {
+        errno = ENOSPC;
+        return false;
+    }
     return true;
 }
 
@@ -254,7 +362,7 @@ bool RecordArchive::read(QByteArray& record)
 
 bool RecordArchive::write(const QByteArray& record)
 {
-    if (!m_file.isOpen() || record.size() != m_recordSize)
+    if (!m_file.isOpen() || record.size() != m_recordSize || m_journalStuck)
         return false;
     const qint64 start = qint64(m_position) * m_recordSize;
     const qint64 oldSize = m_file.size();
@@ -265,25 +373,35 @@ bool RecordArchive::write(const QByteArray& record)
             return false;
     }
     // One write() can be cut at a page by a kill: a whole old record goes to the journal first.
-    const bool inPlace = previous.size() == m_recordSize;
-    if (inPlace) {
-        if (!writeJournal(start, previous))
+    // A folder that refuses the journal's name still gets the card, unprotected as an append.
+    bool journaled = false;
+    if (previous.size() == m_recordSize) {
+        switch (writeJournal(start, previous, record)) {
+        case Journal::Written:
+            journaled = true;
+            if (gJournalHook)
+                gJournalHook(m_file.handle(), start);
+            break;
+        case Journal::CannotCreate:
+            break;
+        case Journal::Failed:
             return false;
-        if (gJournalHook)
-            gJournalHook(m_file.handle(), start);
+        }
     }
-    if (m_file.write(record) == m_recordSize && ::fsync(m_file.handle()) == 0 &&
-        (!inPlace || removeJournal())) {
+    if (writeAt(start, record) && ::fsync(m_file.handle()) == 0 &&
+        (!journaled || removeJournal())) {
         ++m_position;
-        return true;
+        return m_file.seek(start + m_recordSize);
     }
     // Put back what was there, so no half record is left behind.
-    if (m_file.seek(start) && !previous.isEmpty())
-        m_file.write(previous);
+    bool restored = previous.isEmpty() || writeAt(start, previous);
     if (m_file.size() > oldSize)
-        m_file.resize(oldSize);
-    if (::fsync(m_file.handle()) == 0 && inPlace)
-        removeJournal();
+        restored = m_file.resize(oldSize) && restored;
+    restored = ::fsync(m_file.handle()) == 0 && restored;
+    // The journal is the only whole copy of the old record until the archive holds it again;
+    // kept, the next open() puts it back.
+    if (journaled && restored && !removeJournal())
+        m_journalStuck = true;
     m_file.seek(start);
     return false;
 }

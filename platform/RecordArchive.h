@@ -15,10 +15,18 @@
 // Every call returns false on failure; the caller then ends the operation and reports it.
 //
 // Writes reach the disk before write() returns. A record overwritten in place is first copied,
-// with its offset, to a small journal beside the archive; the journal goes once the new record is
-// on disk. A process killed in between leaves the journal, and the next open() puts the old
-// record back, so a record is always wholly old or wholly new. A journal cut short by a kill
-// while it was written is dropped: the archive was not touched yet.
+// with its offset and the new record, to a small journal beside the archive; the journal goes
+// only once the archive holds the whole old or the whole new record. A process killed in between,
+// or a failed write whose put-back failed too, leaves the journal, and the next open() puts the
+// old record back, so a record is always wholly old or wholly new. The old record goes back only
+// where the card on disk is the old one, the new one or a mix of the two: a journal of another
+// file, cut short, or naming no record boundary is dropped and writes nothing. A link at the
+// journal's name is never followed. Reading never depends on removing the journal.
+//
+// In a folder where files can be changed but not created, an overwrite that cannot create its
+// journal is still saved, without one, as an append is; a journal that can be neither removed nor
+// emptied there leaves the archive readable but refuses every write, so it can never be put back
+// over a later save.
 class RecordArchive
 {
 public:
@@ -60,15 +68,31 @@ public:
     using JournalHook = std::function<void(int fd, qint64 offset)>;
     static void setJournalWrittenHook(JournalHook hook);
 
+    // Tests make the file system fail as a full disk or a locked-down folder would. Each hook
+    // answers for one call: `archiveWrite` how many bytes of a write to the archive reach it
+    // before it fails with ENOSPC (-1: all of them); `journalCreate` and `journalUnlink` an errno
+    // to fail creating or removing the journal with (0: go ahead).
+    struct Faults {
+        std::function<qint64(qint64 offset, qint64 size)> archiveWrite;
+        std::function<int()> journalCreate;
+        std::function<int()> journalUnlink;
+    };
+    static void setFaults(Faults faults);
+
 private:
+    enum class Journal { Written, CannotCreate, Failed };
+
     bool lock();
     bool restoreJournal();
-    bool writeJournal(qint64 offset, const QByteArray& previous);
+    Journal writeJournal(qint64 offset, const QByteArray& previous, const QByteArray& next);
     bool removeJournal();
+    bool writeAt(qint64 offset, QByteArrayView bytes);
 
     QFile m_file;
     int m_recordSize;
     int m_position = 0;
+    // A journal that could be neither removed nor emptied: no write may follow it.
+    bool m_journalStuck = false;
 };
 
 // Reads every whole record from the first, in order, into a `Record` (a FixedRecord of that

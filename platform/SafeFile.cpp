@@ -1,9 +1,11 @@
 #include "platform/SafeFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -21,18 +23,50 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-// The new name of a replaced file reaches the disk only with its folder.
-void syncFolder(const QString& path)
+std::function<bool(const QString&)> gFolderSyncFault;
+
+// QSaveFile links its new file in under "<name>.XXXXXX" before renaming it over the old one; a
+// process killed in between leaves that name behind. Only regular files of exactly that pattern
+// go, never links or folders.
+void removeStaleTemporaries(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QStringList names =
+        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QStringView tail = QStringView(name).sliced(prefix.size());
+        if (!std::all_of(tail.begin(), tail.end(),
+                         [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
+            continue;
+        const QByteArray stale = QFile::encodeName(folder.filePath(name));
+        struct stat st;
+        if (::lstat(stale.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(stale.constData());
+    }
 }
 
 } // namespace
+
+bool syncFolderOf(const QString& path)
+{
+    const QString folderPath = QFileInfo(path).absolutePath();
+    if (gFolderSyncFault && !gFolderSyncFault(folderPath))
+        return false;
+    const QByteArray folder = QFile::encodeName(folderPath);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+void setFolderSyncFault(std::function<bool(const QString&)> fault)
+{
+    gFolderSyncFault = std::move(fault);
+}
 
 bool isRegularOrMissing(const QString& path, bool mayBeMissing)
 {
@@ -54,6 +88,7 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, notRegularError(path));
         return false;
     }
+    removeStaleTemporaries(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(error, file.errorString());
@@ -80,7 +115,11 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, file.errorString());
         return false;
     }
-    syncFolder(path);
+    // The new name reaches the disk only with its folder.
+    if (!syncFolderOf(path)) {
+        setError(error, QStringLiteral("the folder could not be synced"));
+        return false;
+    }
     return true;
 }
 

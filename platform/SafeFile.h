@@ -17,10 +17,17 @@ bool isRegularOrMissing(const QString& path, bool mayBeMissing = true);
 // The error text for a name that is not a regular file.
 QString notRegularError(const QString& path);
 
+// Syncs the folder holding `path`, so a name created, replaced or removed there is on disk.
+bool syncFolderOf(const QString& path);
+// Tests make folder syncs fail: `fault` returns false for a sync that fails; empty: none does.
+void setFolderSyncFault(std::function<bool(const QString& folder)> fault);
+
 // Writes a whole file: `fill` writes the content into a new file beside the old one, which is
 // then flushed, checked, synced to disk and put in place of the old file. On any failure (`fill`
 // returns false, a full disk, a short write, a name that is not a regular file) the new file is
-// dropped, the old one stays byte for byte as it was, and `error` says why.
+// dropped, the old one stays byte for byte as it was, and `error` says why. A folder that cannot
+// be synced after the replacement fails the write too: the new name may not survive a power cut.
+// Temporary files of this name left by a process killed while replacing it are removed first.
 bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
            QString* error = nullptr);
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);

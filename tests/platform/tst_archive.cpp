@@ -1,16 +1,19 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <grp.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <csignal>
+#include <cerrno>
 #include <optional>
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "platform/FixedText.h"
 #include "platform/RecordArchive.h"
+#include "platform/SafeFile.h"
 
 class TestArchive : public QObject
 {
@@ -27,6 +30,17 @@ private slots:
     void killedOverwriteRestoredByNextOperation();
     void journalNotWhole_data();
     void journalNotWhole();
+    void journalOfAnotherCardDropped_data();
+    void journalOfAnotherCardDropped();
+    void journalOffsetNotARecord_data();
+    void journalOffsetNotARecord();
+    void failedSaveWhosePutBackFailsKeepsJournal();
+    void journalLinkNeverFollowed();
+    void folderRefusingNewNames();
+    void positionAfterRestore();
+    void failedFolderSyncFailsTheSave_data();
+    void failedFolderSyncFailsTheSave();
+    void staleTemporariesCleared();
     void notARegularFileNeverOpened();
     void scanMatchesCardByCardReads();
     void scanCutShortHandsOverWholeCardsRead();
@@ -58,6 +72,43 @@ void killedOverwrite(const QString& path, int size, const char* mode)
     QVERIFY(QFile::exists(RecordArchive::journalPath(path)));
 }
 
+// Whatever a test injects is gone when it ends, passed or not.
+struct FaultsGuard {
+    ~FaultsGuard()
+    {
+        RecordArchive::setFaults({});
+        SafeFile::setFolderSyncFault({});
+    }
+};
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putNumber(QByteArray& out, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+// A well-formed journal as another program or a crafted file could leave it.
+QByteArray craftedJournal(quint64 offset, const QByteArray& previous, const QByteArray& next)
+{
+    QByteArray bytes("QVJ2");
+    putNumber(bytes, offset, 8);
+    putNumber(bytes, quint64(previous.size()), 4);
+    bytes += previous + next;
+    putNumber(bytes, crc32(bytes), 4);
+    return bytes;
+}
+
 } // namespace
 
 void TestArchive::missingFileCreatedEmpty()
@@ -76,18 +127,28 @@ void TestArchive::readOnlyFileUntouched()
     QVERIFY(QDir(env.folder()).mkdir("2013.bol"));
     QVERIFY(!RecordArchive(env.file("2013.bol"), 10).open());
     QVERIFY(QFileInfo(env.file("2013.bol")).isDir());
-    if (::geteuid() == 0)
-        QSKIP("root ignores file permissions");
+
+    // A file that may be read but not written, opened by another process as a plain user: root
+    // ignores file permissions, so there the process gives itself up to "nobody" first.
     const QString path = env.file("2014.bol");
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(25, 'x'));
-    f.close();
-    QFile::setPermissions(path, QFile::ReadOwner);
-    RecordArchive a(path, 10);
-    QVERIFY(!a.open());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(QFileInfo(path).size(), 25);
+    putFile(path, QByteArray(25, 'x'));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(env.folder(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    QProcess appender;
+    if (::geteuid() == 0) {
+        appender.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(9);
+        });
+    }
+    appender.start(QCoreApplication::applicationDirPath() + "/archive_appender",
+                   {path, "10", "1", "A"});
+    QVERIFY(appender.waitForFinished(30000));
+    QCOMPARE(appender.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(appender.exitCode(), 1); // its open failed
+    QCOMPARE(fileBytes(path), QByteArray(25, 'x'));
 }
 
 void TestArchive::partialTrailingRecordIgnored()
@@ -147,18 +208,14 @@ void TestArchive::failedAppendLeavesNoPartialRecord()
 
     // A full disk, as the kernel shows it to one process: the file may not grow past 150 bytes,
     // so the second record can only be written in part.
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 150;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool appended = withArchive(path, 100, [](RecordArchive& a) {
-        return a.seek(a.count()) && a.write(QByteArray(100, 'b'));
-    });
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool appended = false;
+    {
+        FileSizeLimit full(150);
+        QVERIFY(full.active());
+        appended = withArchive(path, 100, [](RecordArchive& a) {
+            return a.seek(a.count()) && a.write(QByteArray(100, 'b'));
+        });
+    }
     QVERIFY(!appended);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -172,13 +229,16 @@ void TestArchive::lockHeldElsewhereFailsTheOperation()
     QFile holder(path);
     QVERIFY(holder.open(QIODevice::ReadWrite));
     QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
-    const int saved = RecordArchive::lockTimeoutMs();
+    // Put back even when a check below fails, so no later test waits the shortened time.
+    struct TimeoutGuard {
+        const int saved = RecordArchive::lockTimeoutMs();
+        ~TimeoutGuard() { RecordArchive::setLockTimeoutMs(saved); }
+    } guard;
     RecordArchive::setLockTimeoutMs(200);
     RecordArchive a(path, 4);
     QVERIFY(!a.open());
     ::flock(holder.handle(), LOCK_UN);
     QVERIFY(a.open());
-    RecordArchive::setLockTimeoutMs(saved);
 }
 
 void TestArchive::twoProcessesAppendingKeepEveryCard()
@@ -263,13 +323,243 @@ void TestArchive::journalNotWhole()
     if (flip >= 0)
         bytes[flip] = char(bytes[flip] ^ 0x01);
     putFile(journal, bytes);
-    // Record 1 as a later save left it: a journal applied would bring back the A's.
-    const QByteArray later = QByteArray(100, 'Z') + QByteArray(100, 'B');
-    putFile(path, later);
+    // Record 1 as the cut write left it, new: a journal applied would bring back the A's.
+    const QByteArray cut = QByteArray(100, 'N') + QByteArray(100, 'B');
+    putFile(path, cut);
 
     QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
-    QCOMPARE(fileBytes(path), restored ? QByteArray(100, 'A') + QByteArray(100, 'B') : later);
+    QCOMPARE(fileBytes(path), restored ? QByteArray(100, 'A') + QByteArray(100, 'B') : cut);
     QVERIFY(!QFile::exists(journal));
+}
+
+void TestArchive::journalOfAnotherCardDropped_data()
+{
+    QTest::addColumn<QByteArray>("card"); // record 1 when the journal is found
+    QTest::addColumn<bool>("restored");
+    const QByteArray a(100, 'A'), n(100, 'N');
+    QTest::newRow("old card") << a << true;
+    QTest::newRow("new card") << n << true;
+    QTest::newRow("cut new card") << n.left(50) + a.left(50) << true;
+    QTest::newRow("a page of the new card") << a.left(30) + n.left(40) + a.left(30) << true;
+    QTest::newRow("a later save") << QByteArray(100, 'Z') << false;
+    QTest::newRow("another archive's card") << QByteArray(100, 'C') << false;
+    QTest::newRow("the new card over another one") << n.left(50) + QByteArray(50, 'C') << false;
+}
+
+// A journal left beside an archive by another of the same record size (renamed, restored from a
+// backup, written by another copy of the program) never replaces a card it did not write.
+void TestArchive::journalOfAnotherCardDropped()
+{
+    QFETCH(QByteArray, card);
+    QFETCH(bool, restored);
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+    killedOverwrite(path, 100, "journal");
+    putFile(path, card + QByteArray(100, 'B'));
+
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), (restored ? QByteArray(100, 'A') : card) + QByteArray(100, 'B'));
+    QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+}
+
+void TestArchive::journalOffsetNotARecord_data()
+{
+    QTest::addColumn<quint64>("offset");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("record 2") << quint64(100) << true;
+    QTest::newRow("negative") << quint64(-100) << false;
+    QTest::newRow("largest negative") << (quint64(1) << 63) << false;
+    // A record boundary whose end overflows a signed 64-bit offset.
+    QTest::newRow("near 2^63") << quint64(9223372036854775800ull) << false;
+    QTest::newRow("largest") << ~quint64(0) << false;
+    QTest::newRow("inside a record") << quint64(50) << false;
+    QTest::newRow("at the end") << quint64(200) << false;
+    QTest::newRow("past the end") << quint64(1000) << false;
+}
+
+// A crafted offset is dropped as a journal cut short: the archive opens and nothing is written.
+void TestArchive::journalOffsetNotARecord()
+{
+    QFETCH(quint64, offset);
+    QFETCH(bool, restored);
+    TestEnvironment env;
+    const QString path = env.file("Esecutori.pro");
+    const QByteArray cards = QByteArray(100, 'A') + QByteArray(100, 'B');
+    putFile(path, cards);
+    putFile(RecordArchive::journalPath(path),
+            craftedJournal(offset, QByteArray(100, 'O'), QByteArray(100, 'B')));
+
+    for (int round = 0; round < 2; ++round)
+        QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), restored ? QByteArray(100, 'A') + QByteArray(100, 'O') : cards);
+    QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+}
+
+// A save cut part-way by a full disk whose put-back fails too: the journal holds the only whole
+// copy of the old card and stays until the archive holds one again.
+void TestArchive::failedSaveWhosePutBackFailsKeepsJournal()
+{
+    TestEnvironment env;
+    FaultsGuard guard;
+    const QString path = env.file("2014.bol");
+    const QByteArray old = QByteArray(100, 'A') + QByteArray(100, 'B');
+    putFile(path, old);
+    int writes = 0;
+    RecordArchive::setFaults({[&](qint64, qint64) { return ++writes == 1 ? 55 : 0; }, {}, {}});
+    QVERIFY(!withArchive(
+        path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'N')); }));
+    QCOMPARE(writes, 2);
+    QCOMPARE(fileBytes(path).left(100), QByteArray(55, 'N') + QByteArray(45, 'A'));
+    QVERIFY(QFile::exists(RecordArchive::journalPath(path)));
+
+    // Space again: the next operation puts the old card back.
+    RecordArchive::setFaults({});
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), old);
+    QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+
+    // When the put-back works, the failed save leaves the old card and no journal.
+    writes = 0;
+    RecordArchive::setFaults({[&](qint64, qint64) { return ++writes == 1 ? 55 : -1; }, {}, {}});
+    QVERIFY(!withArchive(
+        path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'N')); }));
+    QCOMPARE(fileBytes(path), old);
+    QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+}
+
+// A link at the journal's name is dropped, never read nor written through.
+void TestArchive::journalLinkNeverFollowed()
+{
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    const QString journal = RecordArchive::journalPath(path);
+    QVERIFY(QDir(env.folder()).mkdir("elsewhere"));
+    const QString target = env.file("elsewhere/journal");
+    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+
+    // Dangling: an overwrite creates no file where it points.
+    QVERIFY(QFile::link(target, journal));
+    QVERIFY(withArchive(
+        path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'C')); }));
+    QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'B'));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo(journal).isSymLink());
+
+    // Pointing at a journal that would apply: neither read nor removed.
+    const QByteArray bytes = craftedJournal(0, QByteArray(100, 'O'), QByteArray(100, 'C'));
+    putFile(target, bytes);
+    QVERIFY(QFile::link(target, journal));
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'B'));
+    QCOMPARE(fileBytes(target), bytes);
+    QVERIFY(!QFileInfo(journal).isSymLink());
+}
+
+// A folder where the archive can be changed but no name created or removed: cards are still read
+// and saved, and a journal found there is put back once, never over a later save.
+void TestArchive::folderRefusingNewNames()
+{
+    TestEnvironment env;
+    FaultsGuard guard;
+    const QString path = env.file("Esecutori.pro");
+    const QString journal = RecordArchive::journalPath(path);
+    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+    killedOverwrite(path, 100, "torn");
+    RecordArchive::setFaults({{}, [] { return EACCES; }, [] { return EACCES; }});
+
+    QByteArray card;
+    QVERIFY(withArchive(path, 100, [&](RecordArchive& a) { return a.seek(0) && a.read(card); }));
+    QCOMPARE(card, QByteArray(100, 'A'));
+    QCOMPARE(QFileInfo(journal).size(), 0); // emptied, as it could not go
+
+    // Overwrites use the emptied journal, appends need none.
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) {
+        return a.seek(0) && a.write(QByteArray(100, 'N')) && a.seek(2) &&
+               a.write(QByteArray(100, 'D'));
+    }));
+    QCOMPARE(QFileInfo(journal).size(), 0);
+
+    // With no journal there at all, an overwrite is saved without one.
+    RecordArchive::setFaults({});
+    QVERIFY(QFile::remove(journal));
+    RecordArchive::setFaults({{}, [] { return EACCES; }, [] { return EACCES; }});
+    QVERIFY(withArchive(
+        path, 100, [](RecordArchive& a) { return a.seek(1) && a.write(QByteArray(100, 'E')); }));
+    QVERIFY(!QFileInfo::exists(journal));
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 3; }));
+    QCOMPARE(fileBytes(path), QByteArray(100, 'N') + QByteArray(100, 'E') + QByteArray(100, 'D'));
+}
+
+// The restore writes the first record: the operation still starts at it.
+void TestArchive::positionAfterRestore()
+{
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+    killedOverwrite(path, 100, "torn");
+    RecordArchive a(path, 100);
+    QVERIFY(a.open());
+    QCOMPARE(a.position(), 0);
+    QByteArray card;
+    QVERIFY(a.read(card));
+    QCOMPARE(card, QByteArray(100, 'A'));
+    QCOMPARE(a.position(), 1);
+}
+
+void TestArchive::failedFolderSyncFailsTheSave_data()
+{
+    QTest::addColumn<int>("failing"); // the folder sync that fails, from 1
+    QTest::newRow("journal created") << 1;
+    QTest::newRow("journal removed") << 2;
+}
+
+// A save is reported only once the folder holds its names: otherwise a power cut could bring
+// back a journal over it, or lose a replaced file.
+void TestArchive::failedFolderSyncFailsTheSave()
+{
+    QFETCH(int, failing);
+    TestEnvironment env;
+    FaultsGuard guard;
+    const QString path = env.file("2014.bol");
+    const QByteArray old = QByteArray(100, 'A') + QByteArray(100, 'B');
+    putFile(path, old);
+    int syncs = 0;
+    SafeFile::setFolderSyncFault([&](const QString&) { return ++syncs < failing; });
+    QVERIFY(!withArchive(
+        path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'N')); }));
+    SafeFile::setFolderSyncFault({});
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    QCOMPARE(fileBytes(path), old);
+
+    const QString ini = env.file("Quorvida.ini");
+    SafeFile::setFolderSyncFault([](const QString&) { return false; });
+    QString error;
+    QVERIFY(!SafeFile::write(ini, QByteArray("[a]\n"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+// A process killed while replacing a file leaves "<name>.XXXXXX": the next write of that name
+// clears it, and nothing else.
+void TestArchive::staleTemporariesCleared()
+{
+    TestEnvironment env;
+    const QString ini = env.file("Quorvida.ini");
+    const QStringList kept = {"Quorvida.ini.bak", "Quorvida.ini.Ab1Cd", "Quorvida.ini.Ab1Cd2x",
+                              "Other.ini.Ab1Cd2"};
+    for (const QString& name : kept + QStringList{"Quorvida.ini.Ab1Cd2", "Quorvida.ini.zzzzzz"})
+        putFile(env.file(name), "x");
+    QVERIFY(QDir(env.folder()).mkdir("Quorvida.ini.Folder"));
+    QVERIFY(QFile::link(env.file("Other.ini.Ab1Cd2"), env.file("Quorvida.ini.Link01")));
+
+    QVERIFY(SafeFile::write(ini, QByteArray("[a]\n")));
+    QStringList left =
+        QDir(env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QStringList expected =
+        kept + QStringList{"Quorvida.ini", "Quorvida.ini.Folder", "Quorvida.ini.Link01"};
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 // A pipe under the archive's or the journal's name would block an open for good.
