@@ -28,19 +28,30 @@ const char* const NoPaper =
 // own; Qt 6.4 publishes no other way to set them.
 constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+// Puts `paper` in the printer with no margins, the boxes placed from the paper's corner; false
+// when the printer does not take it. Size and margins go one by one: a whole page layout with
+// margins under the driver's own minimum is refused even for a full page.
+bool setPaper(QPrinter& printer, const QPageSize& paper, QPageLayout::Orientation orientation)
+{
+    printer.setFullPage(true);
+    if (!printer.setPageSize(paper) || !printer.setPageOrientation(orientation) ||
+        !printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter))
+        return false;
+    const QPageLayout set = printer.pageLayout();
+    return set.pageSize().isEquivalentTo(paper) && set.orientation() == orientation &&
+           set.margins().isNull();
+}
+
 // Puts the report's paper in the printer: the form's own size where the driver takes it, else the
 // smallest paper it offers that holds the form upright, the form placed from the paper's corner at
 // its true size. False when no paper holds it.
 bool placePaper(QPrinter& printer, const ReportPage& page)
 {
-    // Boxes are placed from the paper's corner, whatever margins the printer keeps.
-    printer.setFullPage(true);
     const PrinterPaper::Offer offer = PrinterPaper::offered(printer);
-    if (offer.customSizes && printer.setPageLayout(page.pageLayout()))
+    if (offer.customSizes && setPaper(printer, page.pageLayout().pageSize(), page.orientation))
         return true;
     const auto paper = PrinterPaper::smallestHolding(page.paperSize, offer.sizes);
-    return paper && printer.setPageLayout(QPageLayout(*paper, page.orientation, QMarginsF(),
-                                                      QPageLayout::Millimeter));
+    return paper && setPaper(printer, *paper, page.orientation);
 }
 
 // A queue set to fit each page to its sheet would shrink the form and move every box: the report
