@@ -29,17 +29,26 @@ namespace PdfDocumentInfo {
 
 QByteArray withEntries(const QByteArray& pdf, const QList<std::pair<QByteArray, QString>>& entries)
 {
-    // The last trailer names the catalogue and the information dictionary; startxref follows it.
-    const qsizetype trailerAt = pdf.lastIndexOf("\ntrailer");
-    const qsizetype startxrefAt = pdf.lastIndexOf("\nstartxref");
-    if (trailerAt < 0 || startxrefAt < trailerAt)
+    // startxref names where the last cross-reference section begins: a classic table, whose
+    // trailer names the catalogue and the information dictionary, or a stream, left alone.
+    const qsizetype startxrefAt = pdf.lastIndexOf("startxref");
+    if (startxrefAt < 0)
         return pdf;
-    const QByteArray trailer = pdf.mid(trailerAt, startxrefAt - trailerAt);
+    const QByteArray previous = entry(pdf.mid(startxrefAt, 40), R"(^startxref\s+(\d+))");
+    bool ok = false;
+    const qsizetype xrefAt = previous.toLongLong(&ok);
+    if (!ok || xrefAt < 0 || xrefAt >= startxrefAt || pdf.mid(xrefAt, 4) != "xref")
+        return pdf;
+    const qsizetype trailerAt = pdf.indexOf("trailer", xrefAt);
+    if (trailerAt < 0 || trailerAt > startxrefAt)
+        return pdf;
+    const QByteArray trailer = pdf.mid(trailerAt, pdf.indexOf("startxref", trailerAt) - trailerAt);
     const QByteArray size = entry(trailer, R"(/Size\s+(\d+))");
     const QByteArray root = entry(trailer, R"(/Root\s+(\d+\s+\d+\s+R))");
     const QByteArray info = entry(trailer, R"(/Info\s+(\d+)\s+0\s+R)");
-    const QByteArray previous = entry(pdf.mid(startxrefAt), R"(startxref\s+(\d+))");
-    if (size.isEmpty() || root.isEmpty() || info.isEmpty() || previous.isEmpty())
+    // The file's identifier stays the same across updates.
+    const QByteArray id = entry(trailer, R"((/ID\s*\[[^\]]*\]))");
+    if (size.isEmpty() || root.isEmpty() || info.isEmpty())
         return pdf;
 
     // What the writer put in the dictionary, read from its object (plain ASCII forms only; the
@@ -59,11 +68,13 @@ QByteArray withEntries(const QByteArray& pdf, const QList<std::pair<QByteArray, 
     if (!created.isEmpty())
         out += created + '\n';
     out += ">>\nendobj\n";
-    const qsizetype xrefAt = out.size();
+    const qsizetype updateAt = out.size();
     out += "xref\n" + info + " 1\n" + QByteArray::number(newObjectAt).rightJustified(10, '0') +
            " 00000 n \n";
-    out += "trailer\n<<\n/Size " + size + "\n/Root " + root + "\n/Info " + info + " 0 R\n/Prev " +
-           previous + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    out += "trailer\n<<\n/Size " + size + "\n/Root " + root + "\n/Info " + info + " 0 R\n";
+    if (!id.isEmpty())
+        out += id + '\n';
+    out += "/Prev " + previous + "\n>>\nstartxref\n" + QByteArray::number(updateAt) + "\n%%EOF\n";
     return out;
 }
 

@@ -14,7 +14,8 @@ namespace PdfDocumentInfo {
 
 // The file with its information dictionary holding `entries` (name without the slash, and the
 // text) besides the title, creator, producer and creation date already there. A file whose end
-// cannot be read as a classic cross-reference table comes back unchanged.
+// cannot be read as a classic cross-reference table (startxref naming a cross-reference stream,
+// say) comes back unchanged; the file identifier /ID is carried into the new trailer.
 QByteArray withEntries(const QByteArray& pdf, const QList<std::pair<QByteArray, QString>>& entries);
 
 } // namespace PdfDocumentInfo

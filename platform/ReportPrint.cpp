@@ -3,39 +3,146 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
+#include "platform/PrinterPaper.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportRender.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
 const char* const PrintFailed = "Attenzione: la stampa non è stata eseguita.";
 const char* const CheckPrinter = "Controllare che la stampante sia accesa e collegata e riprovare.";
+const char* const NoPaper =
+    "La stampante scelta non ha un formato di carta che contenga per intero "
+    "il modulo di %1 x %2 mm. Scegliere un'altra stampante.";
 
-void prepare(QPrinter& printer, const ReportPage& page)
+// Qt's CUPS print engine takes the job's options, as name and value pairs, under this key of its
+// own; Qt 6.4 publishes no other way to set them.
+constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Puts `paper` in the printer with no margins, the boxes placed from the paper's corner; false
+// when the printer does not take it. Size and margins go one by one: a whole page layout with
+// margins under the driver's own minimum is refused even for a full page.
+bool setPaper(QPrinter& printer, const QPageSize& paper, QPageLayout::Orientation orientation)
 {
-    // Boxes are placed from the paper's corner, whatever margins the printer keeps.
     printer.setFullPage(true);
-    printer.setPageLayout(page.pageLayout());
-    printer.setDocName(page.title);
+    if (!printer.setPageSize(paper) || !printer.setPageOrientation(orientation) ||
+        !printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter))
+        return false;
+    const QPageLayout set = printer.pageLayout();
+    return set.pageSize().isEquivalentTo(paper) && set.orientation() == orientation &&
+           set.margins().isNull();
+}
+
+// Puts the report's paper in the printer: the form's own size where the driver takes it, else the
+// smallest paper it offers that holds the form upright, the form placed from the paper's corner at
+// its true size. False when no paper holds it.
+bool placePaper(QPrinter& printer, const ReportPage& page)
+{
+    const PrinterPaper::Offer offer = PrinterPaper::offered(printer);
+    if (offer.customSizes && setPaper(printer, page.pageLayout().pageSize(), page.orientation))
+        return true;
+    const auto paper = PrinterPaper::smallestHolding(page.paperSize, offer.sizes);
+    return paper && setPaper(printer, *paper, page.orientation);
+}
+
+// A queue set to fit each page to its sheet would shrink the form and move every box: the report
+// is laid out at its true size, so the print system is asked for 100 %.
+void askForTrueSize(QPrinter& printer)
+{
+    QPrintEngine* engine = printer.printEngine();
+    if (printer.outputFormat() != QPrinter::NativeFormat || !engine)
+        return;
+    QStringList options = engine->property(CupsOptionsKey).toStringList();
+    options << QStringLiteral("fit-to-page") << QStringLiteral("false")
+            << QStringLiteral("print-scaling") << QStringLiteral("none");
+    engine->setProperty(CupsOptionsKey, options);
+}
+
+QString noPaperMessage(const ReportPage& page)
+{
+    return Dialogs::joinSentences(
+        QString::fromUtf8(PrintFailed),
+        QString::fromUtf8(NoPaper).arg(page.paperSize.width()).arg(page.paperSize.height()));
+}
+
+QPageRanges chosenPages(const QPrinter& printer)
+{
+    return printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+}
+
+// The fit buttons of the preview's toolbar, the ones Qt names.
+QActionGroup* fitGroup(const QPrintPreviewDialog& dialog)
+{
+    auto* fitPage = dialog.findChild<QAction*>(QStringLiteral("fitPageAction"));
+    return fitPage ? fitPage->actionGroup() : nullptr;
+}
+
+// The report's orientation is its template's, so the preview's orientation buttons are hidden:
+// Qt gives them no name, they are the toolbar's other pair of exclusive checkable buttons. The zoom
+// buttons show the zoom in force: none of the fits when a zoom was set.
+void fitPreviewToolbar(QPrintPreviewDialog& dialog, bool customZoom)
+{
+    QActionGroup* fit = fitGroup(dialog);
+    for (QActionGroup* group : dialog.findChildren<QActionGroup*>()) {
+        const QList<QAction*> actions = group->actions();
+        const bool checkablePair =
+            actions.size() == 2 && std::all_of(actions.begin(), actions.end(),
+                                               [](QAction* a) { return a->isCheckable(); });
+        if (group != fit && group->isExclusive() && checkablePair)
+            group->setVisible(false);
+    }
+    if (!customZoom || !fit)
+        return;
+    fit->setExclusive(false);
+    for (QAction* action : fit->actions())
+        action->setChecked(false);
 }
 
 } // namespace
 
 namespace ReportPrint {
 
+QString proposedFileName(const QString& title)
+{
+    // Characters a file name cannot hold or that change its meaning: a folder separator, a drive,
+    // wildcards, quotes, redirections, and a dot, which would start an extension.
+    static const QString Unsafe = QStringLiteral("/\\:*?\"<>|.");
+    QString name = title.trimmed();
+    for (QChar& ch : name)
+        if (Unsafe.contains(ch) || ch.category() == QChar::Other_Control)
+            ch = u'_';
+    if (name.isEmpty())
+        name = QStringLiteral("Stampa");
+    return name + QStringLiteral(".pdf");
+}
+
 Outcome print(const ReportPage& page, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, page);
+    // The dialog shows the paper that will be used on the default printer.
+    placePaper(printer, page);
+    // The dialog proposes the PDF file name from the document's name, up to its last dot.
+    printer.setDocName(proposedFileName(page.title).chopped(4));
     if (!PrintDialog::exec(printer, parent))
         return Outcome::Cancelled;
-    // The dialog may have switched the output (PDF, another printer): the paper stays the form's.
-    prepare(printer, page);
-    if (!ReportRender::render(page, printer)) {
+    printer.setDocName(page.title);
+    // The dialog may have switched printer or paper: the paper is the form's, or the one holding
+    // it.
+    if (!placePaper(printer, page)) {
+        Dialogs::error(noPaperMessage(page), parent);
+        return Outcome::Failed;
+    }
+    askForTrueSize(printer);
+    if (!ReportRender::renderOnPaper(page, printer, chosenPages(printer))) {
         Dialogs::error(
             Dialogs::joinSentences(QString::fromUtf8(PrintFailed), QString::fromUtf8(CheckPrinter)),
             parent);
@@ -47,13 +154,23 @@ Outcome print(const ReportPage& page, QWidget* parent)
 void preview(const ReportPage& page, QWidget* parent, qreal zoom)
 {
     QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, page);
+    placePaper(printer, page);
+    printer.setDocName(page.title);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    // Told once per printer: the preview repaints on every change.
+    QString toldFor;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&page](QPrinter* target) {
-                         prepare(*target, page);
-                         ReportRender::render(page, *target);
+                     [&page, &dialog, &toldFor](QPrinter* target) {
+                         if (!placePaper(*target, page)) {
+                             if (toldFor != target->printerName()) {
+                                 toldFor = target->printerName();
+                                 Dialogs::error(noPaperMessage(page), &dialog);
+                             }
+                             return;
+                         }
+                         askForTrueSize(*target);
+                         ReportRender::renderOnPaper(page, *target, chosenPages(*target));
                      });
     if (zoom > 0) {
         if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
@@ -61,6 +178,7 @@ void preview(const ReportPage& page, QWidget* parent, qreal zoom)
             view->setZoomFactor(zoom);
         }
     }
+    fitPreviewToolbar(dialog, zoom > 0);
     Modal::show(&dialog);
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -79,9 +80,15 @@ qreal textWidth(const QPainter& painter, const QString& text)
     return widest;
 }
 
+// How a text too wide for its one-line box is drawn.
+enum class Overflow {
+    Narrow, // narrowed down to the floor, then cut: a single value that must be read whole
+    Cut,    // cut at the box's edge: a line of a list, whose fixed-width columns must line up
+};
+
 // Paints one box at `r` (device pixels) with `text`.
 void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPainter& painter,
-              qreal pxPerMm)
+              qreal pxPerMm, Overflow overflow = Overflow::Narrow)
 {
     painter.save();
     if (box.kind == ReportBox::Kind::Line) {
@@ -112,7 +119,7 @@ void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPaint
         painter.setPen(box.color);
         // A text longer than its box is cut at the box's edge.
         painter.setClipRect(textRect, Qt::IntersectClip);
-        if (!box.wordWrap && textRect.width() > 0) {
+        if (overflow == Overflow::Narrow && !box.wordWrap && textRect.width() > 0) {
             // Too wide for a box that does not wrap: narrowed to fit, down to the floor, so an
             // amount in words is never printed without its end. Texts that fit are untouched.
             const qreal width = textWidth(painter, text);
@@ -129,9 +136,40 @@ void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPaint
     painter.restore();
 }
 
+// The pages of the document as they are laid out, of which only the chosen ones reach the device.
+class Pages
+{
+public:
+    Pages(QPagedPaintDevice& device, const QPageRanges& chosen) : m_device(device), m_chosen(chosen)
+    {
+        m_anyShown = shown();
+    }
+
+    bool shown() const { return m_chosen.isEmpty() || m_chosen.contains(m_current); }
+
+    // Moves to the next page; the device starts a new sheet only after a page it has shown.
+    bool next()
+    {
+        ++m_current;
+        if (!shown())
+            return true;
+        if (!m_anyShown) {
+            m_anyShown = true; // the device's first sheet, still blank
+            return true;
+        }
+        return m_device.newPage();
+    }
+
+private:
+    QPagedPaintDevice& m_device;
+    QPageRanges m_chosen;
+    int m_current = 1;
+    bool m_anyShown = false;
+};
+
 // Paints the bands one under the other, starting new pages as they fill; a splitting band
 // carries its boxes' remaining lines to the next page.
-bool paintBands(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
+bool paintBands(const ReportPage& page, QPainter& painter, Pages& pages,
                 const std::function<QRectF(const QRectF&)>& px, qreal pxPerMm)
 {
     const QRectF paper = page.pageLayout().fullRect(QPageLayout::Millimeter);
@@ -139,7 +177,7 @@ bool paintBands(const ReportPage& page, QPainter& painter, QPagedPaintDevice& de
     qreal y = 0;
     const auto newPage = [&] {
         y = 0;
-        return device.newPage();
+        return pages.next();
     };
     for (const ReportBand& band : page.bands) {
         QList<const ReportBox*> boxes;
@@ -149,8 +187,9 @@ bool paintBands(const ReportPage& page, QPainter& painter, QPagedPaintDevice& de
         if (!band.split) {
             if (y > 0 && y + band.height > usable + 0.001 && !newPage())
                 return false;
-            for (const ReportBox* box : boxes)
-                paintBox(*box, px(box->rect.translated(0, y)), box->text, painter, pxPerMm);
+            if (pages.shown())
+                for (const ReportBox* box : boxes)
+                    paintBox(*box, px(box->rect.translated(0, y)), box->text, painter, pxPerMm);
             y += band.height;
             continue;
         }
@@ -171,12 +210,12 @@ bool paintBands(const ReportPage& page, QPainter& painter, QPagedPaintDevice& de
                 continue;
             }
             fit = std::clamp<qsizetype>(fit, 1, rows - row);
-            for (qsizetype b = 0; b < boxes.size(); ++b) {
+            for (qsizetype b = 0; pages.shown() && b < boxes.size(); ++b) {
                 const ReportBox& box = *boxes[b];
                 for (qsizetype i = 0; i < fit && row + i < lines[b].size(); ++i) {
                     const QRectF r(box.rect.left(), y + box.rect.top() + i * band.lineHeight,
                                    box.rect.width(), band.lineHeight);
-                    paintBox(box, px(r), lines[b][row + i], painter, pxPerMm);
+                    paintBox(box, px(r), lines[b][row + i], painter, pxPerMm, Overflow::Cut);
                 }
             }
             row += fit;
@@ -192,7 +231,8 @@ bool paintBands(const ReportPage& page, QPainter& painter, QPagedPaintDevice& de
 
 } // namespace
 
-void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device)
+void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
+           const QPageRanges& chosen)
 {
     const qreal dpi = device.logicalDpiX();
     const auto px = [dpi](const QRectF& mm) {
@@ -207,21 +247,29 @@ void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device)
     painter.save();
     painter.translate(dpi / 25.4 * (page.margins.left() - paintRect.left()),
                       dpi / 25.4 * (page.margins.top() - paintRect.top()));
+    Pages pages(device, chosen);
     if (!page.bands.isEmpty())
-        paintBands(page, painter, device, px, dpi / 25.4);
-    for (const ReportBox& box : page.boxes)
-        if (box.band.isEmpty())
-            paintBox(box, px(box.rect), box.text, painter, dpi / 25.4);
+        paintBands(page, painter, pages, px, dpi / 25.4);
+    if (pages.shown())
+        for (const ReportBox& box : page.boxes)
+            if (box.band.isEmpty())
+                paintBox(box, px(box.rect), box.text, painter, dpi / 25.4);
     painter.restore();
 }
 
 bool render(const ReportPage& page, QPagedPaintDevice& device)
 {
-    device.setPageLayout(page.pageLayout());
+    if (!device.setPageLayout(page.pageLayout()))
+        return false;
+    return renderOnPaper(page, device);
+}
+
+bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device, const QPageRanges& pages)
+{
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    paint(page, painter, device);
+    paint(page, painter, device, pages);
     return painter.end();
 }
 

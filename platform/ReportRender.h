@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageRanges>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -12,11 +13,20 @@ namespace ReportRender {
 // Paints the page with a painter already active on a device whose page layout is the report's.
 // The boxes are shifted by the page margins; the painter's origin may be the paper corner or the
 // device's printable area, either is accounted for.
-void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device);
+// Lines of a splitting band are cut at their box's edge, so the columns of a list line up; other
+// one-line texts too wide for their box are narrowed first. Only the chosen pages (counted from 1)
+// are painted; none chosen paints them all.
+void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
+           const QPageRanges& pages = {});
 
-// Sets the device to the report's paper and paints the page on it; false when the device cannot
-// be painted on.
+// Sets the device to the report's paper and paints the page on it; false when the device refuses
+// the paper or cannot be painted on.
 bool render(const ReportPage& page, QPagedPaintDevice& device);
+
+// Paints the chosen pages on the paper the device already has: boxes are placed from its
+// top-left corner, so a larger sheet holds the report at its true size.
+bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device,
+                   const QPageRanges& pages = {});
 
 struct PdfInfo {
     QString title;

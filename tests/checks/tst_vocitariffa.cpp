@@ -335,8 +335,8 @@ void TestVociTariffa::printsTitleAndLines()
     QVERIFY(texts.join(' ').contains("BASTONE ANIMATO"));
     QVERIFY(texts.join(' ').contains("Stampa eseguita in data"));
 
-    // The longest row, wider than the 273 mm of its box, is narrowed to fit it whole; a row that
-    // fits keeps its natural width.
+    // The longest row, wider than the 273 mm of its box, keeps Courier's width like every other
+    // row, so its columns line up with theirs, and is cut at the box's edge.
     const auto rowOf = [&words](const QString& code) {
         QList<PdfWord> row;
         for (const PdfWord& w : words)
@@ -347,15 +347,13 @@ void TestVociTariffa::printsTitleAndLines()
         return row;
     };
     const QList<PdfWord> longest = rowOf("8617");
-    QVERIFY(!longest.isEmpty());
-    QCOMPARE(longest.last().text, "MESTIERI");
-    for (const PdfWord& w : longest)
-        QVERIFY2(w.mm.left() >= 13 - 0.5 && w.mm.right() <= 13 + 273 + 0.5, qPrintable(w.text));
     const QList<PdfWord> first = rowOf("1417");
-    QVERIFY(!first.isEmpty());
+    QVERIFY(!longest.isEmpty() && longest.size() >= 2 && first.size() >= 2);
+    QVERIFY(longest.last().text != "MESTIERI");
     const qreal courierCode = 4 * 0.6 * 8 * 25.4 / 72; // four characters of Courier 8 in mm
     QVERIFY(qAbs(first.first().mm.width() - courierCode) < 0.2);
-    QVERIFY(longest.first().mm.width() < courierCode * 0.9);
+    QVERIFY(qAbs(longest.first().mm.width() - courierCode) < 0.2);
+    QVERIFY(qAbs(longest[1].mm.left() - first[1].mm.left()) < 0.05);
 }
 
 QTEST_MAIN(TestVociTariffa)

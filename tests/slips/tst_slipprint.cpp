@@ -2,8 +2,12 @@
 
 #include "PdfWords.h"
 #include "TestSupport.h"
+#include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
+#include "platform/PrintDialog.h"
+#include "platform/PrinterPaper.h"
 #include "platform/ReportPage.h"
+#include "platform/ReportPrint.h"
 #include "platform/ReportRender.h"
 #include "slips/NumeroToStringa.h"
 #include "slips/SlipPrint.h"
@@ -26,6 +30,8 @@ private slots:
     void printedPositions();
     void longAmountInWordsPrintsWhole_data();
     void longAmountInWordsPrintsWhole();
+    void paperThePrinterOffers_data();
+    void paperThePrinterOffers();
 };
 
 namespace {
@@ -389,6 +395,79 @@ void TestSlipPrint::longAmountInWordsPrintsWhole()
         QVERIFY(found[0].height() > 72 - 0.5);
     if (!fitsTheCounterfoil)
         QVERIFY(found[2].height() > 125 - 0.5);
+}
+
+void TestSlipPrint::paperThePrinterOffers_data()
+{
+    QTest::addColumn<bool>("customSizes");
+    QTest::addColumn<QList<QPageSize>>("offered");
+    QTest::addColumn<QSizeF>("paper"); // mm; empty when nothing may be printed
+    const QPageSize a4(QPageSize::A4), legal(QPageSize::Legal), a3(QPageSize::A3),
+        b4(QPageSize::B4);
+    QTest::newRow("custom sizes: the form's own paper")
+        << true << QList<QPageSize>{a4} << QSizeF(203, 327);
+    QTest::newRow("no custom size: the smallest paper holding the form")
+        << false << QList<QPageSize>{a3, a4, b4, legal} << QSizeF(215.9, 355.6);
+    QTest::newRow("no paper holds the form: nothing printed")
+        << false << QList<QPageSize>{a4, QPageSize(QPageSize::Letter)} << QSizeF();
+}
+
+// On a printer without custom paper the slip goes on a larger sheet, placed from its corner at
+// 100 %, every box where the PDF file puts it; where no sheet holds it, the clerk is told and
+// nothing is printed.
+void TestSlipPrint::paperThePrinterOffers()
+{
+    QFETCH(bool, customSizes);
+    QFETCH(QList<QPageSize>, offered);
+    QFETCH(QSizeF, paper);
+    TestEnvironment env;
+    SlipPrint::Card card;
+    card.importo = QStringLiteral("150");
+    card.impLettere = QStringLiteral("CENTOCINQUANTA");
+    card.cents = QStringLiteral("50");
+    card.esecutore = QStringLiteral("ROSSI MARIO");
+    card.codFisc = QStringLiteral("RSSMRA80A01H501U");
+    card.indirizzoRes = QStringLiteral("VIA ROMA 1");
+    card.comuneRes = QStringLiteral("MILANO");
+    card.provRes = QStringLiteral("MI");
+    card.annuale = true;
+    ReportPage page = form();
+    SlipPrint::Fill(page, card);
+    page.margins = QMarginsF(-3, 5, 0, 0); // stored margins 5 (top) and -3 (left)
+
+    const QString reference = env.file("riferimento.pdf"), printed = env.file("stampa.pdf");
+    QVERIFY(ReportRender::exportPdf(page, reference, {}));
+
+    Dialogs::Recorder messages;
+    PrinterPaper::StandIn printer({customSizes, offered});
+    PrintDialog::Handler dialog(PrintDialog::printToPdf(printed));
+    const ReportPrint::Outcome outcome = ReportPrint::print(page);
+
+    if (paper.isEmpty()) {
+        QCOMPARE(outcome, ReportPrint::Outcome::Failed);
+        QVERIFY(!QFile::exists(printed));
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.last().text.contains(QStringLiteral("203 x 327 mm")),
+                 qPrintable(messages.last().text));
+        QVERIFY(messages.last().text.contains(QStringLiteral("la stampa non è stata eseguita")));
+        return;
+    }
+    QCOMPARE(outcome, ReportPrint::Outcome::Printed);
+    QVERIFY(messages.shown().isEmpty());
+    const QSizeF size = pdfPageSize(printed);
+    QVERIFY2(qAbs(size.width() - paper.width()) < 0.2 && qAbs(size.height() - paper.height()) < 0.2,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+
+    const QList<PdfWord> expected = pdfWords(reference), got = pdfWords(printed);
+    QCOMPARE(got.size(), expected.size());
+    QVERIFY(expected.size() > 20);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(got[i].text, expected[i].text);
+        const QRectF a = expected[i].mm, b = got[i].mm;
+        QVERIFY2(qAbs(a.left() - b.left()) < 0.05 && qAbs(a.top() - b.top()) < 0.05 &&
+                     qAbs(a.width() - b.width()) < 0.05 && qAbs(a.height() - b.height()) < 0.05,
+                 qPrintable(got[i].text));
+    }
 }
 
 QTEST_MAIN(TestSlipPrint)
