@@ -49,7 +49,7 @@ private:
 };
 
 // The writer's first encoder, one character at a time: what the files have always held, but
-// for DEL and 0x80 to 0x9F, now references like the other controls.
+// for DEL and the rest of 0x80 to 0x9F, now references like the other controls.
 QByteArray referenceEncode(const QString& text)
 {
     const auto reference = [](char32_t code) {
@@ -72,6 +72,10 @@ QByteArray referenceEncode(const QString& text)
             continue;
         default:
             break;
+        }
+        if (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D) {
+            out += char(code);
+            continue;
         }
         if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
             out += reference(code);
@@ -136,9 +140,13 @@ void TestSpreadsheet::cellText_data()
     QTest::newRow("outside the code page")
         << QStringLiteral("中 😀 ?") << QByteArray("&#20013; &#128512; ?");
     QTest::newRow("line break") << QStringLiteral("a\r\nb") << QByteArray("a&#13;&#10;b");
-    // DEL and the five bytes the code page leaves unassigned, like the other controls.
-    QTest::newRow("DEL and unassigned") << QStringLiteral("a\x7F\u0081\u008D\u008F\u0090\u009Db")
-                                        << QByteArray("a&#127;&#129;&#141;&#143;&#144;&#157;b");
+    // DEL and the other C1 controls as references; the five bytes the code page leaves
+    // unassigned, read from an archive as U+0081 and the like, back as those bytes.
+    QTest::newRow("DEL and C1") << QStringLiteral("a\x7F\u0080\u0082\u009Fb")
+                                << QByteArray("a&#127;&#128;&#130;&#159;b");
+    QTest::newRow("unassigned bytes") << QStringLiteral("a\u0081\u008D\u008F\u0090\u009Db")
+                                      << QByteArray("a\x81\x8D\x8F\x90\x9D"
+                                                    "b");
 }
 
 void TestSpreadsheet::cellText()
@@ -192,8 +200,9 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
         QString text = QStringLiteral("[");
         const int length = random.bounded(60);
         for (int k = 0; k < length; ++k)
-            text += QChar(random.bounded(3) ? char16_t(0x20 + random.bounded(0x5F))
-                                            : char16_t(u"\u00E8&\"\u2019\n\u4E2D"[random.bounded(6)]));
+            text +=
+                QChar(random.bounded(3) ? char16_t(0x20 + random.bounded(0x5F))
+                                        : char16_t(u"\u00E8&\"\u2019\n\u4E2D"[random.bounded(6)]));
         cells << text + u']';
     }
     cells[2 * 777 + 1] = wide;
@@ -204,10 +213,10 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
 
     QByteArray rows;
     for (int i = 0; i < cells.size(); i += 2)
-        rows += "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
-                + referenceEncode(cells.at(i))
-                + "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">"
-                + referenceEncode(cells.at(i + 1)) + "</td></tr>";
+        rows += "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">" +
+                referenceEncode(cells.at(i)) +
+                "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">" +
+                referenceEncode(cells.at(i + 1)) + "</td></tr>";
     const QByteArray data = buffer.data();
     QVERIFY(data.endsWith(rows + "</table></body></html>"));
     QVERIFY(data.startsWith("<html "));
