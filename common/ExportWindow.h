@@ -18,8 +18,8 @@ void setUpGrid(QTableView* grid, std::span<const ExportGridColumn> columns);
 // The rows of a grid set up above.
 ExportGridModel& rows(const QTableView* grid);
 
-// Fills the grid with one row a card of `archive`, in file order, from `rowOf(card, number)`.
-// A failure stops the filling: what was read stays in the grid.
+// Fills the grid with one row a card of `archive`, in file order, each written by
+// `rowOf(card, number, row)`. A failure stops the filling: what was read stays in the grid.
 template <typename Card, typename RowOf>
 bool fillRows(const QTableView* grid, RecordArchive& archive, RowOf rowOf)
 {
@@ -28,7 +28,8 @@ bool fillRows(const QTableView* grid, RecordArchive& archive, RowOf rowOf)
         return true;
     ExportGridModel::Fill fill(rows(grid), cards);
     return readEach<Card>(archive, [&fill, &rowOf](const Card& card, int number) {
-        fill.setRow(number - 1, rowOf(card, number));
+        ExportGridModel::Row row = fill.row(number - 1);
+        rowOf(card, number, row);
         return true;
     });
 }

@@ -92,6 +92,23 @@ QByteArray referenceEncode(const QString& text)
 
 const Spreadsheet::Column Two[] = {{"Importo", 250, true}, {"Città", 100}};
 
+// The grid row a rows routine writes for `card`, read back from a grid of its columns.
+template <typename Card, typename RowOf>
+QStringList gridRow(std::span<const ExportGridColumn> columns, const Card& card, int number,
+                    RowOf rowOf)
+{
+    ExportGridModel model(columns);
+    {
+        ExportGridModel::Fill fill(model, 1);
+        ExportGridModel::Row row = fill.row(0);
+        rowOf(card, number, row);
+    }
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c)
+        cells << model.cellText(0, c);
+    return cells;
+}
+
 } // namespace
 
 void TestSpreadsheet::smallSheetByteForByte()
@@ -274,6 +291,29 @@ void TestSpreadsheet::gridModel()
     QCOMPARE(model.cellText(3, 2), QStringLiteral("nuova"));
     QCOMPARE(model.cellText(1, 2), QStringLiteral("x"));
 
+    // Fields decoded straight into the grid, trimmed, over many rows: the text grows many
+    // times over while it is written, and every cell keeps its own text.
+    {
+        using S = TSchedaBollettino;
+        S card;
+        ExportGridModel::Fill fill(model, 300);
+        for (int row = 299; row >= 0; --row) {
+            card.setText(S::Note, QString(u'\u20AC') + QString(248, QChar(u'a' + row % 26)));
+            card.setText(S::Sesso, QString());
+            ExportGridModel::Row writer = fill.row(row);
+            writer.cell(row + 1);
+            writer.cell(ExportGridModel::FieldText{card, S::Sesso}, u'/',
+                        ExportGridModel::FieldText{card, S::Note});
+        }
+    }
+    QCOMPARE(model.rowCount(), 300);
+    for (int row = 0; row < 300; ++row) {
+        QCOMPARE(model.cellText(row, 0), QString::number(row + 1));
+        QCOMPARE(model.cellView(row, 1),
+                 QStringLiteral("/\u20AC") + QString(248, QChar(u'a' + row % 26)));
+        QCOMPARE(model.cellView(row, 2), QStringView());
+    }
+
     // A new fill starts from nothing.
     model.resetRows(10);
     QCOMPARE(model.rowCount(), 10);
@@ -295,8 +335,8 @@ void TestSpreadsheet::slipRow()
     card.setText(S::ImpLettere, QStringLiteral("NON MOSTRATO"));
     card.setText(S::File01, QStringLiteral("/allegato.pdf"));
 
-    const QStringList row = ExpBollettiniRows::gridRow(card, 7);
-    QCOMPARE(row.size(), int(ExpBollettiniRows::gridColumns().size()));
+    const QStringList row =
+        gridRow(ExpBollettiniRows::gridColumns(), card, 7, ExpBollettiniRows::gridRow);
     QCOMPARE(int(ExpBollettiniRows::fileColumns().size()), row.size() - 1);
     QCOMPARE(row.at(0), QStringLiteral("7"));
     QCOMPARE(row.at(1), QStringLiteral("1.234,50"));
@@ -333,8 +373,8 @@ void TestSpreadsheet::payerRow()
     card.setText(S::DataSca, QStringLiteral("31/12/2030"));
     card.setFlag(S::Ricontatta, true);
 
-    const QStringList row = ExpEsecutoriRows::gridRow(card, 1);
-    QCOMPARE(row.size(), int(ExpEsecutoriRows::gridColumns().size()));
+    const QStringList row =
+        gridRow(ExpEsecutoriRows::gridColumns(), card, 1, ExpEsecutoriRows::gridRow);
     QCOMPARE(int(ExpEsecutoriRows::fileColumns().size()), row.size() - 1);
     QCOMPARE(row.at(1), QStringLiteral("BIANCHI ANNA"));
     QCOMPARE(row.at(2), QStringLiteral("05/11/70"));
