@@ -1,23 +1,20 @@
 // The yardstick of start-up: a bare Qt Widgets program that shows one window and ends once it
-// has painted it.
+// has drawn it.
 
 #include "FirstPaint.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    FirstPaint paint;
-    app.installEventFilter(&paint);
+    FirstPaintApplication app(argc, argv);
     QLabel window(QStringLiteral("Quorvida"));
     window.resize(600, 420);
     window.show();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (paint.painted)
+        if (app.painted())
             app.quit();
     });
     poll.start(0);

@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Bench {
 
@@ -33,13 +35,28 @@ qsizetype readAndDecode(const QString& path, int recordSize, std::span<const Fie
     require(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered), "reading " + path);
     const int perBlock = std::max(1, (1 << 18) / recordSize);
     QByteArray block(qsizetype(perBlock) * recordSize, Qt::Uninitialized);
+    // One buffer per field, each as long as the field's capacity, reused from card to card:
+    // decoding allocates nothing.
+    std::vector<char16_t*> fields;
+    std::vector<char16_t> buffer;
+    int units = 0;
+    for (const FieldSpec& field : layout)
+        units += field.capacity;
+    buffer.resize(size_t(units));
+    units = 0;
+    for (const FieldSpec& field : layout) {
+        fields.push_back(buffer.data() + units);
+        units += field.capacity;
+    }
     qsizetype chars = 0;
+    char16_t seen = 0;
     for (;;) {
         const qint64 got = file.read(block.data(), block.size());
         require(got >= 0, "reading " + path);
         const auto* bytes = reinterpret_cast<const unsigned char*>(block.constData());
         for (qint64 start = 0; start + recordSize <= got; start += recordSize) {
-            for (const FieldSpec& field : layout) {
+            for (size_t f = 0; f < layout.size(); ++f) {
+                const FieldSpec& field = layout[f];
                 const unsigned char* text = bytes + start + field.offset + 1;
                 int end = std::min<int>(bytes[start + field.offset], field.capacity);
                 int begin = 0;
@@ -47,17 +64,18 @@ qsizetype readAndDecode(const QString& path, int recordSize, std::span<const Fie
                     ++begin;
                 while (end > begin && text[end - 1] <= 0x20)
                     --end;
-                if (end == begin)
-                    continue;
-                QString decoded(end - begin, Qt::Uninitialized);
-                char16_t* out = reinterpret_cast<char16_t*>(decoded.data());
+                char16_t* out = fields[f];
                 for (int i = begin; i < end; ++i)
                     *out++ = kTable[text[i]];
-                chars += decoded.size();
+                chars += end - begin;
             }
+            // Reads what was decoded, so the optimiser cannot drop the decoding.
+            seen ^= buffer[size_t(start / recordSize) % buffer.size()];
         }
-        if (got < block.size())
+        if (got < block.size()) {
+            keep(seen);
             return chars;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -16,20 +16,34 @@ inline void printMoment(const char* what)
     std::fflush(stdout);
 }
 
-// Notes the first paint of a top-level window.
-class FirstPaint : public QObject
+// The application of the start-up programs: notes the moment the first window has drawn. A
+// window's first paint event comes before the window and its children draw themselves and the
+// result goes to the screen; all of that happens inside the one event the event loop delivered
+// (the expose, or the update request), so the moment is taken when that event returns.
+class FirstPaintApplication : public QApplication
 {
 public:
-    bool painted = false;
+    using QApplication::QApplication;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool painted() const { return m_reported; }
+
+    bool notify(QObject* receiver, QEvent* event) override
     {
-        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            painted = true;
+        if (!m_seen && event->type() == QEvent::Paint && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            m_seen = true;
+        ++m_depth;
+        const bool result = QApplication::notify(receiver, event);
+        --m_depth;
+        if (m_seen && !m_reported && m_depth == 0) {
+            m_reported = true;
             printMoment("paint");
         }
-        return false;
+        return result;
     }
+
+private:
+    int m_depth = 0;
+    bool m_seen = false;
+    bool m_reported = false;
 };

@@ -1,5 +1,5 @@
-// The program's start-up as main runs it, noting the first paint and the moment every window
-// exists; it ends there.
+// The program's start-up as main runs it (the application, its set-up, the windows), noting
+// the moment the first window has drawn and the moment every window exists; it ends there.
 
 #include "FirstPaint.h"
 
@@ -7,15 +7,12 @@
 #include "app/Windows.h"
 #include "platform/ProgramFolder.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    FirstPaint paint;
-    app.installEventFilter(&paint);
+    FirstPaintApplication app(argc, argv);
     // A program folder of its own, as a fresh installation.
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
@@ -24,7 +21,7 @@ int main(int argc, char** argv)
     printMoment("ready");
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (paint.painted)
+        if (app.painted())
             app.quit();
     });
     poll.start(0);

@@ -5,7 +5,7 @@
 
 #include "Baseline.h"
 #include "BenchSupport.h"
-#include "SampleText.h"
+#include "FullCards.h"
 
 #include "app/Windows.h"
 #include "payers/Esecutori.h"
@@ -49,8 +49,6 @@
 
 namespace {
 
-namespace T = SampleText;
-
 QTextStream& out()
 {
     static QTextStream stream(stdout);
@@ -64,59 +62,6 @@ double median(std::vector<double> values)
     return values.empty()      ? 0
            : values.size() % 2 ? values[mid]
                                : (values[mid - 1] + values[mid]) / 2;
-}
-
-// A slip as the editor stores it, unpaid and already due, so every list takes every card.
-QByteArray slipCard(int index)
-{
-    using S = TSchedaBollettino;
-    QRandomGenerator random(quint32(index) + 1);
-    S card;
-    const int euros = random.bounded(1, 5000);
-    const QString cents = T::twoDigits(random.bounded(100));
-    const int place = random.bounded(T::townCount());
-    card.setText(S::Importo, QString::number(euros));
-    card.setText(S::Cents, cents);
-    card.setText(S::Intero, QString::number(euros) + u',' + cents);
-    card.setText(S::CodTariffa, QStringLiteral("86") + T::digits(random, 2));
-    card.setText(S::CodFisc, T::fiscalCode(random));
-    card.setText(S::Esecutore, T::surname(random) + u' ' + T::name(random));
-    card.setText(S::ComuneNasc, T::town(place));
-    card.setText(S::ProvNasc, T::province(place));
-    card.setText(S::IndirizzoRes, QStringLiteral("VIA GARIBALDI ") + QString::number(index % 200));
-    card.setText(S::ProvRes, T::province(place + 1));
-    card.setText(S::ComuneRes, T::town(place + 1));
-    card.setText(S::DataScade, T::twoDigits(random.bounded(1, 29)) + u'/' +
-                                   T::twoDigits(random.bounded(1, 13)) + QStringLiteral("/2026"));
-    card.setText(S::Causale, QStringLiteral("Tassa di concessione governativa per il rilascio "
-                                            "della licenza di porto di fucile, annualità 2026"));
-    card.setText(S::Note,
-                 index % 4 ? QString() : QStringLiteral("Pagamento da verificare con la questura"));
-    card.setFlag(S::Saldato, false);
-    return card.bytes();
-}
-
-// A payer flagged for re-contact, so the re-contact list takes every card.
-QByteArray payerCard(int index)
-{
-    using P = TSchedaEsecutore;
-    QRandomGenerator random(quint32(index) + 1);
-    P card;
-    const int place = random.bounded(T::townCount());
-    const QString surname = T::surname(random);
-    card.setText(P::Esecutore, surname + u' ' + T::name(random));
-    card.setText(P::ComuneNasc, T::town(place));
-    card.setText(P::ProvNasc, T::province(place));
-    card.setText(P::Recapito, QStringLiteral("06 ") + T::digits(random, 7));
-    card.setText(P::IndirizzoRes, QStringLiteral("VIA GARIBALDI ") + QString::number(index % 200));
-    card.setText(P::ProvRes, T::province(place + 1));
-    card.setText(P::ComuneRes, T::town(place + 1));
-    card.setText(P::Categoria, QStringLiteral("Cacciatore"));
-    card.setText(P::CodFisc, T::fiscalCode(random));
-    card.setText(P::CodTariffa, QStringLiteral("86") + T::digits(random, 2));
-    card.setText(P::Note, index % 3 ? QString() : QStringLiteral("Preferisce essere chiamato"));
-    card.setFlag(P::Ricontatta, true);
-    return card.bytes();
 }
 
 void generate(const QString& path, int cards, QByteArray (*card)(int))
@@ -305,8 +250,8 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
              "to back"
           << Qt::endl;
     for (int cards : sizes) {
-        generate(slips, cards, slipCard);
-        generate(payers, cards, payerCard);
+        generate(slips, cards, FullCards::slip);
+        generate(payers, cards, FullCards::payer);
         const auto slipBase = [&] {
             Bench::keep(
                 Bench::readAndDecode(slips, TSchedaBollettino::Size, TSchedaBollettino::layout()));

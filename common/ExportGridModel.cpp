@@ -1,5 +1,8 @@
 #include "common/ExportGridModel.h"
 
+#include <algorithm>
+#include <charconv>
+
 ExportGridModel::ExportGridModel(std::span<const ExportGridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns)
 {
@@ -13,22 +16,82 @@ ExportGridModel::Fill::Fill(ExportGridModel& model, int rows) : m_model(model)
 
 ExportGridModel::Fill::~Fill()
 {
+    // The spare room of the last doubling goes back.
+    m_model.m_text.resize(m_model.m_used);
+    m_model.m_text.squeeze();
     m_model.endResetModel();
 }
 
 void ExportGridModel::Fill::setRow(int row, const QStringList& cells)
 {
-    if (row < 0 || row >= m_model.m_rows)
+    Row writer = this->row(row);
+    for (const QString& text : cells)
+        writer.cell(QStringView(text));
+}
+
+ExportGridModel::Row::Row(ExportGridModel& model, int row)
+    : m_model(model), m_start(model.m_used),
+      m_ends(row >= 0 && row < model.m_rows ? model.m_cellEnd.data() + model.key(row, 0) : nullptr)
+{
+    if (m_ends)
+        m_model.m_rowStart[size_t(row)] = m_start;
+}
+
+ExportGridModel::Row::~Row()
+{
+    if (!m_ends) {
+        m_model.m_used = m_start;
         return;
-    const qsizetype columns = qsizetype(m_model.m_columns.size());
-    const qsizetype start = m_model.m_text.size();
-    m_model.m_rowStart[row] = start;
-    quint32* ends = m_model.m_cellEnd.data() + m_model.key(row, 0);
-    for (qsizetype c = 0; c < columns; ++c) {
-        if (c < cells.size())
-            m_model.m_text += cells.at(c);
-        ends[c] = quint32(m_model.m_text.size() - start);
     }
+    const int columns = int(m_model.m_columns.size());
+    for (; m_cell < columns; ++m_cell)
+        m_ends[m_cell] = quint32(m_model.m_used - m_start);
+}
+
+char16_t* ExportGridModel::room(qsizetype units)
+{
+    if (m_text.size() - m_used < units)
+        m_text.resize(std::max({m_used + units, m_text.size() * 2, qsizetype(4096)}));
+    // resize() leaves the string unshared, so data() does not copy.
+    return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+}
+
+void ExportGridModel::Row::put(const FieldText& text)
+{
+    const FieldSpec& spec = text.record.fieldSpec(text.field);
+    char16_t* const at = m_model.room(spec.capacity);
+    m_model.m_used += FixedText::decodeTo(at, text.record.bytes(), spec) - at;
+}
+
+void ExportGridModel::Row::put(QStringView text)
+{
+    char16_t* const at = m_model.room(text.size());
+    std::copy(text.utf16(), text.utf16() + text.size(), at);
+    m_model.m_used += text.size();
+}
+
+void ExportGridModel::Row::put(char16_t c)
+{
+    *m_model.room(1) = c;
+    ++m_model.m_used;
+}
+
+void ExportGridModel::Row::put(int number)
+{
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    char16_t* at = m_model.room(end - digits);
+    for (const char* d = digits; d < end; ++d)
+        *at++ = char16_t(*d);
+    m_model.m_used += end - digits;
+}
+
+void ExportGridModel::Row::endCell()
+{
+    if (m_ends && m_cell < int(m_model.m_columns.size()))
+        m_ends[m_cell++] = quint32(m_model.m_used - m_start);
+    else // past the last column, or a row outside the model: dropped
+        m_model.m_used = m_ends && m_cell > 0 ? m_start + m_ends[m_cell - 1] : m_start;
 }
 
 void ExportGridModel::resetRows(int rows)
@@ -42,6 +105,7 @@ void ExportGridModel::clearRows(int rows)
 {
     m_rows = qMax(rows, 0);
     m_text.clear();
+    m_used = 0;
     m_rowStart.assign(size_t(m_rows), 0);
     m_cellEnd.assign(size_t(m_rows) * m_columns.size(), 0);
     m_typed.clear();

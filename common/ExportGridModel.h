@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Spreadsheet.h"
+#include "platform/FixedText.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -18,6 +19,45 @@ class ExportGridModel : public QAbstractTableModel
 public:
     explicit ExportGridModel(std::span<const ExportGridColumn> columns, QObject* parent = nullptr);
 
+    // A piece of a cell: the text of a record's field, trimmed, decoded straight into the grid.
+    struct FieldText {
+        const FixedRecord& record;
+        int field;
+    };
+
+    // Writes one row cell by cell into the grid's text; cells it leaves out stay empty, cells
+    // past the model's columns are dropped. Rows are written in any order, each once.
+    class Row
+    {
+    public:
+        ~Row();
+        Row(const Row&) = delete;
+        Row& operator=(const Row&) = delete;
+
+        // One cell made of its pieces, one after the other.
+        template <typename... Pieces> void cell(const Pieces&... pieces)
+        {
+            (put(pieces), ...);
+            endCell();
+        }
+
+    private:
+        friend class ExportGridModel;
+        friend class Fill;
+        Row(ExportGridModel& model, int row);
+
+        void put(const FieldText& text);
+        void put(QStringView text);
+        void put(char16_t c);
+        void put(int number);
+        void endCell();
+
+        ExportGridModel& m_model;
+        qsizetype m_start;
+        quint32* m_ends; // null for a row outside the model
+        int m_cell = 0;
+    };
+
     // Replaces every row with `rows` empty ones, then takes them as they are read; views see
     // one reset when the fill ends, however it ends.
     class Fill
@@ -28,6 +68,8 @@ public:
         Fill(const Fill&) = delete;
         Fill& operator=(const Fill&) = delete;
 
+        // Row `row`, written while the returned writer lives; one row at a time.
+        Row row(int row) { return Row(m_model, row); }
         // Cells past the model's columns are dropped; missing ones stay empty.
         void setRow(int row, const QStringList& cells);
 
@@ -52,11 +94,15 @@ public:
 
 private:
     void clearRows(int rows);
+    // Room for `units` more units of text at m_used; the text grows by doubling.
+    char16_t* room(qsizetype units);
     qsizetype key(int row, int column) const { return qsizetype(row) * m_columns.size() + column; }
 
     std::span<const ExportGridColumn> m_columns;
     int m_rows = 0;
+    // The cells' text; while a fill runs only the first m_used units hold text.
     QString m_text;
+    qsizetype m_used = 0;
     // Where each row's text begins in m_text, and where each of its cells ends, counted from
     // the row's beginning.
     std::vector<qsizetype> m_rowStart;

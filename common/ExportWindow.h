@@ -43,9 +43,9 @@ public:
     ExportWindow(const ExportDescriptor& descriptor, QWidget* parent);
     ~ExportWindow() override;
 
-    // A descriptor's readRows: one row a card, from `rowOf(card, number)`. A failure stops the
-    // filling: what was read stays in the rows.
-    template <typename Card, QStringList (*rowOf)(const Card&, int)>
+    // A descriptor's readRows: one row a card, written by `rowOf(card, number, row)`. A failure
+    // stops the filling: what was read stays in the rows.
+    template <typename Card, void (*rowOf)(const Card&, int, ExportGridModel::Row&)>
     static bool readRows(RecordArchive& archive, ExportGridModel& rows)
     {
         const int cards = archive.count();
@@ -53,7 +53,8 @@ public:
             return true;
         ExportGridModel::Fill fill(rows, cards);
         return readEach<Card>(archive, [&fill](const Card& card, int number) {
-            fill.setRow(number - 1, rowOf(card, number));
+            ExportGridModel::Row row = fill.row(number - 1);
+            rowOf(card, number, row);
             return true;
         });
     }

@@ -55,7 +55,7 @@ const char* const AsText = " sdnum=\"1040;0;@\">";
 
 // Characters below 0x100 that go into the file as the one byte they are: printable ASCII
 // without the four HTML gives a meaning to, and the Latin-1 letters and signs, which
-// Windows-1252 holds unchanged.
+// Windows-1252 holds unchanged. (The five unassigned bytes take the slow path: rare.)
 constexpr std::array<bool, 0x100> PlainTable = [] {
     std::array<bool, 0x100> plain{};
     for (int c = 0x20; c < 0x7F; ++c)
@@ -89,6 +89,11 @@ char* putReference(char* out, char32_t code)
     return out;
 }
 
+constexpr bool isUnassignedByte(char32_t code)
+{
+    return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+}
+
 // One character the fast path leaves: markup, a control, a character outside Latin-1.
 char* putSpecial(char* out, char32_t code)
 {
@@ -104,8 +109,15 @@ char* putSpecial(char* out, char32_t code)
     default:
         break;
     }
-    // A line break would split the single run of text the file is; DEL and the C1 range hold
-    // nothing printable (the five bytes Windows-1252 leaves unassigned among them).
+    // The five bytes Windows-1252 leaves unassigned are read from an archive as the controls of
+    // the same value: they go back as the byte they were, which is what a spreadsheet program
+    // reads back, where a reference to the control would come back as U+FFFD.
+    if (isUnassignedByte(code)) {
+        *out++ = char(code);
+        return out;
+    }
+    // A line break would split the single run of text the file is; DEL and the rest of the C1
+    // range hold nothing printable.
     if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code > 0xFFFF)
         return putReference(out, code);
     const QChar ch{char16_t(code)};
@@ -241,8 +253,8 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
     opening.reserve(columns.size());
     for (const Column& column : columns)
         opening.push_back(QByteArray(column.rightAligned ? "<td style=\"text-align: right;\""
-                                                         : "<td style=\"text-align: left;\"")
-                          + AsText);
+                                                         : "<td style=\"text-align: left;\"") +
+                          AsText);
 
     Output output(device);
     if (!output.append(head))
@@ -258,8 +270,8 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
         for (int c = 0; c < int(columns.size()); ++c) {
             const QString text = cell(row, c);
             const QStringView trimmed = trimmedCell(text);
-            at = output.room(opening[size_t(c)].size() + trimmed.size() * MaxBytesPerUnit
-                             + sizeof CellEnd);
+            at = output.room(opening[size_t(c)].size() + trimmed.size() * MaxBytesPerUnit +
+                             sizeof CellEnd);
             if (!at)
                 return false;
             at = put(at, opening[size_t(c)]);

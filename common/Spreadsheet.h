@@ -28,7 +28,8 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
 
 // A text as it goes into the file: the characters HTML gives a meaning to as references, the
 // control characters (DEL and 0x80 to 0x9F too) and characters the code page lacks as numeric
-// references, the rest in Windows-1252.
+// references, the rest in Windows-1252; U+0081, U+008D, U+008F, U+0090 and U+009D, which is
+// how the code page's five unassigned bytes are read, as those single bytes.
 QByteArray encodeText(const QString& text);
 
 } // namespace Spreadsheet

@@ -79,38 +79,37 @@ std::span<const Spreadsheet::Column> fileColumns()
     return File;
 }
 
-QStringList gridRow(const TSchedaEsecutore& card, int number)
+void gridRow(const TSchedaEsecutore& card, int number, ExportGridModel::Row& row)
 {
-    // Each field is trimmed by itself before it is joined to another.
-    const auto t = [&card](int field) { return card.text(field); };
-    return {
-        QString::number(number),
-        t(S::Esecutore),
-        t(S::GG) + u'/' + t(S::MM) + u'/' + t(S::AA),
-        t(S::ComuneNasc) + u' ' + t(S::ProvNasc),
-        t(S::Sesso),
-        t(S::Recapito),
-        t(S::IndirizzoRes),
-        t(S::ComuneRes) + u' ' + t(S::ProvRes),
-        t(S::CapRes),
-        t(S::Categoria),
-        t(S::TelCasa),
-        t(S::TelUff),
-        t(S::TelCel),
-        t(S::Fax),
-        t(S::Email),
-        t(S::CodFisc),
-        t(S::PartitaIva),
-        t(S::Carta),
-        t(S::ScadeCarta),
-        t(S::Iban),
-        t(S::NumDoc),
-        t(S::EnteRil),
-        t(S::DataRil),
-        t(S::CodTariffa),
-        t(S::Questioni),
-        t(S::Note),
-    };
+    // Each field is trimmed by itself before it is joined to another; every field is
+    // decoded straight into the grid, with no string of its own.
+    const auto t = [&card](int field) { return ExportGridModel::FieldText{card, field}; };
+    row.cell(number);
+    row.cell(t(S::Esecutore));
+    row.cell(t(S::GG), u'/', t(S::MM), u'/', t(S::AA));
+    row.cell(t(S::ComuneNasc), u' ', t(S::ProvNasc));
+    row.cell(t(S::Sesso));
+    row.cell(t(S::Recapito));
+    row.cell(t(S::IndirizzoRes));
+    row.cell(t(S::ComuneRes), u' ', t(S::ProvRes));
+    row.cell(t(S::CapRes));
+    row.cell(t(S::Categoria));
+    row.cell(t(S::TelCasa));
+    row.cell(t(S::TelUff));
+    row.cell(t(S::TelCel));
+    row.cell(t(S::Fax));
+    row.cell(t(S::Email));
+    row.cell(t(S::CodFisc));
+    row.cell(t(S::PartitaIva));
+    row.cell(t(S::Carta));
+    row.cell(t(S::ScadeCarta));
+    row.cell(t(S::Iban));
+    row.cell(t(S::NumDoc));
+    row.cell(t(S::EnteRil));
+    row.cell(t(S::DataRil));
+    row.cell(t(S::CodTariffa));
+    row.cell(t(S::Questioni));
+    row.cell(t(S::Note));
 }
 
 } // namespace ExpEsecutoriRows

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/ExportGridModel.h"
 #include "common/Spreadsheet.h"
-
-#include <QStringList>
 
 #include <span>
 
@@ -19,7 +18,7 @@ std::span<const ExportGridColumn> gridColumns();
 // The 25 columns of the file, from grid column 1 on.
 std::span<const Spreadsheet::Column> fileColumns();
 
-// The grid row of the `number`-th card of the archive (1 for the first).
-QStringList gridRow(const TSchedaEsecutore& card, int number);
+// Writes the grid row of the `number`-th card of the archive (1 for the first) into `row`.
+void gridRow(const TSchedaEsecutore& card, int number, ExportGridModel::Row& row);
 
 } // namespace ExpEsecutoriRows

@@ -64,6 +64,12 @@ void appendTo(QString& out, const QByteArray& record, const FieldSpec& field)
     Win1252::appendDecoded(out, text, length);
 }
 
+char16_t* decodeTo(char16_t* out, const QByteArray& record, const FieldSpec& field)
+{
+    const auto [text, length] = storedText(record, field);
+    return Win1252::decodeTo(out, text, length);
+}
+
 } // namespace FixedText
 
 FixedRecord::FixedRecord(std::span<const FieldSpec> layout, int size)

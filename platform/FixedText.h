@@ -37,6 +37,8 @@ void store(QByteArray& record, const FieldSpec& field, const QString& text);
 QString read(const QByteArray& record, const FieldSpec& field);
 // The same text, appended to `out`.
 void appendTo(QString& out, const QByteArray& record, const FieldSpec& field);
+// The same text written at `out`, which has room for the field's capacity; returns its end.
+char16_t* decodeTo(char16_t* out, const QByteArray& record, const FieldSpec& field);
 
 } // namespace FixedText
 

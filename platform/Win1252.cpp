@@ -81,6 +81,14 @@ void appendDecoded(QString& out, const char* bytes, int length)
     decodeInto(reinterpret_cast<char16_t*>(out.data()) + start, bytes, length);
 }
 
+char16_t* decodeTo(char16_t* out, const char* bytes, int length)
+{
+    if (length <= 0)
+        return out;
+    decodeInto(out, bytes, length);
+    return out + length;
+}
+
 QString decode(const QByteArray& bytes)
 {
     return decode(bytes.constData(), int(bytes.size()));

@@ -67,32 +67,31 @@ std::span<const Spreadsheet::Column> fileColumns()
     return File;
 }
 
-QStringList gridRow(const TSchedaBollettino& card, int number)
+void gridRow(const TSchedaBollettino& card, int number, ExportGridModel::Row& row)
 {
-    // Each field is trimmed by itself before it is joined to another.
-    const auto t = [&card](int field) { return card.text(field); };
-    return {
-        QString::number(number),
-        t(S::Intero),
-        t(S::CodTariffa),
-        t(S::AnnoTariffa),
-        t(S::CodFisc),
-        t(S::Esecutore),
-        t(S::Sesso),
-        t(S::GG) + u'/' + t(S::MM) + u'/' + t(S::AA),
-        t(S::ComuneNasc) + u' ' + t(S::ProvNasc),
-        t(S::IndirizzoRes),
-        t(S::ComuneRes) + u' ' + t(S::ProvRes),
-        t(S::CapRes),
-        t(S::DataScade),
-        t(S::DataPaga),
-        t(S::Causale),
-        t(S::Note),
-        t(S::Rilascio),
-        t(S::Annuale),
-        t(S::Integrazione),
-        t(S::Saldato),
-    };
+    // Each field is trimmed by itself before it is joined to another; every field is
+    // decoded straight into the grid, with no string of its own.
+    const auto t = [&card](int field) { return ExportGridModel::FieldText{card, field}; };
+    row.cell(number);
+    row.cell(t(S::Intero));
+    row.cell(t(S::CodTariffa));
+    row.cell(t(S::AnnoTariffa));
+    row.cell(t(S::CodFisc));
+    row.cell(t(S::Esecutore));
+    row.cell(t(S::Sesso));
+    row.cell(t(S::GG), u'/', t(S::MM), u'/', t(S::AA));
+    row.cell(t(S::ComuneNasc), u' ', t(S::ProvNasc));
+    row.cell(t(S::IndirizzoRes));
+    row.cell(t(S::ComuneRes), u' ', t(S::ProvRes));
+    row.cell(t(S::CapRes));
+    row.cell(t(S::DataScade));
+    row.cell(t(S::DataPaga));
+    row.cell(t(S::Causale));
+    row.cell(t(S::Note));
+    row.cell(t(S::Rilascio));
+    row.cell(t(S::Annuale));
+    row.cell(t(S::Integrazione));
+    row.cell(t(S::Saldato));
 }
 
 } // namespace ExpBollettiniRows

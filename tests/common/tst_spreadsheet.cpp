@@ -49,7 +49,7 @@ private:
 };
 
 // The writer's first encoder, one character at a time: what the files have always held, but
-// for DEL and 0x80 to 0x9F, now references like the other controls.
+// for DEL and the rest of 0x80 to 0x9F, now references like the other controls.
 QByteArray referenceEncode(const QString& text)
 {
     const auto reference = [](char32_t code) {
@@ -73,6 +73,10 @@ QByteArray referenceEncode(const QString& text)
         default:
             break;
         }
+        if (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D) {
+            out += char(code);
+            continue;
+        }
         if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
             out += reference(code);
             continue;
@@ -87,6 +91,23 @@ QByteArray referenceEncode(const QString& text)
 }
 
 const Spreadsheet::Column Two[] = {{"Importo", 250, true}, {"Città", 100}};
+
+// The grid row a rows routine writes for `card`, read back from a grid of its columns.
+template <typename Card, typename RowOf>
+QStringList gridRow(std::span<const ExportGridColumn> columns, const Card& card, int number,
+                    RowOf rowOf)
+{
+    ExportGridModel model(columns);
+    {
+        ExportGridModel::Fill fill(model, 1);
+        ExportGridModel::Row row = fill.row(0);
+        rowOf(card, number, row);
+    }
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c)
+        cells << model.cellText(0, c);
+    return cells;
+}
 
 } // namespace
 
@@ -136,9 +157,13 @@ void TestSpreadsheet::cellText_data()
     QTest::newRow("outside the code page")
         << QStringLiteral("中 😀 ?") << QByteArray("&#20013; &#128512; ?");
     QTest::newRow("line break") << QStringLiteral("a\r\nb") << QByteArray("a&#13;&#10;b");
-    // DEL and the five bytes the code page leaves unassigned, like the other controls.
-    QTest::newRow("DEL and unassigned") << QStringLiteral("a\x7F\u0081\u008D\u008F\u0090\u009Db")
-                                        << QByteArray("a&#127;&#129;&#141;&#143;&#144;&#157;b");
+    // DEL and the other C1 controls as references; the five bytes the code page leaves
+    // unassigned, read from an archive as U+0081 and the like, back as those bytes.
+    QTest::newRow("DEL and C1") << QStringLiteral("a\x7F\u0080\u0082\u009Fb")
+                                << QByteArray("a&#127;&#128;&#130;&#159;b");
+    QTest::newRow("unassigned bytes") << QStringLiteral("a\u0081\u008D\u008F\u0090\u009Db")
+                                      << QByteArray("a\x81\x8D\x8F\x90\x9D"
+                                                    "b");
 }
 
 void TestSpreadsheet::cellText()
@@ -192,8 +217,9 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
         QString text = QStringLiteral("[");
         const int length = random.bounded(60);
         for (int k = 0; k < length; ++k)
-            text += QChar(random.bounded(3) ? char16_t(0x20 + random.bounded(0x5F))
-                                            : char16_t(u"\u00E8&\"\u2019\n\u4E2D"[random.bounded(6)]));
+            text +=
+                QChar(random.bounded(3) ? char16_t(0x20 + random.bounded(0x5F))
+                                        : char16_t(u"\u00E8&\"\u2019\n\u4E2D"[random.bounded(6)]));
         cells << text + u']';
     }
     cells[2 * 777 + 1] = wide;
@@ -204,10 +230,10 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
 
     QByteArray rows;
     for (int i = 0; i < cells.size(); i += 2)
-        rows += "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">"
-                + referenceEncode(cells.at(i))
-                + "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">"
-                + referenceEncode(cells.at(i + 1)) + "</td></tr>";
+        rows += "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">" +
+                referenceEncode(cells.at(i)) +
+                "</td><td style=\"text-align: left;\" sdnum=\"1040;0;@\">" +
+                referenceEncode(cells.at(i + 1)) + "</td></tr>";
     const QByteArray data = buffer.data();
     QVERIFY(data.endsWith(rows + "</table></body></html>"));
     QVERIFY(data.startsWith("<html "));
@@ -265,6 +291,29 @@ void TestSpreadsheet::gridModel()
     QCOMPARE(model.cellText(3, 2), QStringLiteral("nuova"));
     QCOMPARE(model.cellText(1, 2), QStringLiteral("x"));
 
+    // Fields decoded straight into the grid, trimmed, over many rows: the text grows many
+    // times over while it is written, and every cell keeps its own text.
+    {
+        using S = TSchedaBollettino;
+        S card;
+        ExportGridModel::Fill fill(model, 300);
+        for (int row = 299; row >= 0; --row) {
+            card.setText(S::Note, QString(u'\u20AC') + QString(248, QChar(u'a' + row % 26)));
+            card.setText(S::Sesso, QString());
+            ExportGridModel::Row writer = fill.row(row);
+            writer.cell(row + 1);
+            writer.cell(ExportGridModel::FieldText{card, S::Sesso}, u'/',
+                        ExportGridModel::FieldText{card, S::Note});
+        }
+    }
+    QCOMPARE(model.rowCount(), 300);
+    for (int row = 0; row < 300; ++row) {
+        QCOMPARE(model.cellText(row, 0), QString::number(row + 1));
+        QCOMPARE(model.cellView(row, 1),
+                 QStringLiteral("/\u20AC") + QString(248, QChar(u'a' + row % 26)));
+        QCOMPARE(model.cellView(row, 2), QStringView());
+    }
+
     // A new fill starts from nothing.
     model.resetRows(10);
     QCOMPARE(model.rowCount(), 10);
@@ -286,8 +335,8 @@ void TestSpreadsheet::slipRow()
     card.setText(S::ImpLettere, QStringLiteral("NON MOSTRATO"));
     card.setText(S::File01, QStringLiteral("/allegato.pdf"));
 
-    const QStringList row = ExpBollettiniRows::gridRow(card, 7);
-    QCOMPARE(row.size(), int(ExpBollettiniRows::gridColumns().size()));
+    const QStringList row =
+        gridRow(ExpBollettiniRows::gridColumns(), card, 7, ExpBollettiniRows::gridRow);
     QCOMPARE(int(ExpBollettiniRows::fileColumns().size()), row.size() - 1);
     QCOMPARE(row.at(0), QStringLiteral("7"));
     QCOMPARE(row.at(1), QStringLiteral("1.234,50"));
@@ -324,8 +373,8 @@ void TestSpreadsheet::payerRow()
     card.setText(S::DataSca, QStringLiteral("31/12/2030"));
     card.setFlag(S::Ricontatta, true);
 
-    const QStringList row = ExpEsecutoriRows::gridRow(card, 1);
-    QCOMPARE(row.size(), int(ExpEsecutoriRows::gridColumns().size()));
+    const QStringList row =
+        gridRow(ExpEsecutoriRows::gridColumns(), card, 1, ExpEsecutoriRows::gridRow);
     QCOMPARE(int(ExpEsecutoriRows::fileColumns().size()), row.size() - 1);
     QCOMPARE(row.at(1), QStringLiteral("BIANCHI ANNA"));
     QCOMPARE(row.at(2), QStringLiteral("05/11/70"));

@@ -47,6 +47,9 @@ private:
 
 namespace {
 
+// The bytes 81, 8D, 8F, 90 and 9D of the code page, as a card reads them.
+const QString FiveUnassignedBytes = QStringLiteral("a\u0081\u008D\u008F\u0090\u009Db");
+
 QByteArray left(const QByteArray& text)
 {
     return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + text + "</td>";
@@ -235,6 +238,7 @@ void TestExpEsecutori::libreOfficeReadsEveryCellAsWritten()
             card.setText(S::DataRil, QStringLiteral("01/02/2010"));
             card.setText(S::CodTariffa, QStringLiteral("0001"));
             card.setText(S::Questioni, QStringLiteral("<b> \"€\" & già"));
+            card.setText(S::Fax, FiveUnassignedBytes);
             card.setText(S::Note, QStringLiteral("=cmd|' /C calc'!A0"));
             if (!Esecutori::writeCard(a, n, card))
                 return false;
@@ -246,47 +250,19 @@ void TestExpEsecutori::libreOfficeReadsEveryCellAsWritten()
     m_dialogs->setNextAnswer(Dialogs::Yes);
     m_dialogs->setNextAnswer(Dialogs::No);
     open([&expected](TfrmExpEsecutori& w) {
-        QTableView* grid = controls(w).grdRecords;
         // What the user types into an editable column reaches the sheet as text too.
-        const QModelIndex note = grid->model()->index(1, 25);
-        grid->scrollTo(note);
-        grid->setCurrentIndex(note);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("+2+2"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(shown(grid, 1, 25), QStringLiteral("+2+2"));
-
-        QStringList titles;
-        for (const Spreadsheet::Column& column : ExpEsecutoriRows::fileColumns())
-            titles << QString::fromUtf8(column.title);
-        expected << titles;
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int c = 1; c < grid->model()->columnCount(); ++c)
-                cells << shown(grid, row, c).trimmed();
-            expected << cells;
-        }
-        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
+        expected =
+            typeAndExport(w, ExpEsecutoriRows::fileColumns(), {{1, 25, QStringLiteral("+2+2")}});
     });
-
-    QString error;
-    const QList<QStringList> cells = libreOfficeCells(xls(), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(cells.size(), expected.size());
-    for (int row = 0; row < cells.size(); ++row)
-        QCOMPARE(cells.at(row), expected.at(row));
-    // Spelled out: the zeros, the text of the would-be formulas.
-    QCOMPARE(cells.at(1).at(7), QStringLiteral("00184"));
-    QCOMPARE(cells.at(1).at(15), QStringLiteral("01234567890"));
-    QCOMPARE(cells.at(1).at(22), QStringLiteral("0001"));
-    QCOMPARE(cells.at(1).at(0), QStringLiteral("=1+1"));
-    QCOMPARE(cells.at(2).at(24), QStringLiteral("+2+2"));
+    // Spelled out: the zeros, the text of the would-be formulas, the bytes the code page
+    // leaves unassigned.
+    compareWithLibreOffice(xls(), expected,
+                           {{1, 7, QStringLiteral("00184")},
+                            {1, 15, QStringLiteral("01234567890")},
+                            {1, 22, QStringLiteral("0001")},
+                            {1, 0, QStringLiteral("=1+1")},
+                            {1, 12, FiveUnassignedBytes},
+                            {2, 24, QStringLiteral("+2+2")}});
 }
 
 QTEST_MAIN(TestExpEsecutori)

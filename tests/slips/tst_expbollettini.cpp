@@ -62,6 +62,8 @@ const QString FirstQuestion = QStringLiteral(
 const QString SecondQuestion = QStringLiteral(
     "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
     "Excel?");
+// The bytes 81, 8D, 8F, 90 and 9D of the code page, as a card reads them.
+const QString FiveUnassignedBytes = QStringLiteral("a\u0081\u008D\u008F\u0090\u009Db");
 const QString Failure = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
     "Excel non sia già aperto.");
@@ -416,6 +418,7 @@ void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
         s.setText(S::ComuneRes, QStringLiteral("CITTÀ"));
         s.setText(S::CapRes, first ? QStringLiteral("00184") : QStringLiteral("01234"));
         s.setText(S::DataScade, QStringLiteral("31/12/2014"));
+        s.setText(S::DataPaga, FiveUnassignedBytes);
         s.setText(S::Causale, first ? QStringLiteral("=HYPERLINK(\"http://example.com\";\"y\")")
                                     : QStringLiteral("€ 12,50 perché è già"));
         s.setText(S::Note, first ? QStringLiteral("=cmd|' /C calc'!A0") : QStringLiteral("+1+1"));
@@ -428,36 +431,21 @@ void TestExpBollettini::libreOfficeReadsEveryCellAsWritten()
     m_fixture->dialogs.setNextAnswer(Dialogs::Yes);
     m_fixture->dialogs.setNextAnswer(Dialogs::No);
     open([&expected](TfrmExpBollettini& w) {
-        QTableView* grid = controls(w).grdRecords;
         // What the user types into the editable columns reaches the sheet as text too.
-        QVERIFY(typeInto(grid, 1, 10, QStringLiteral("-07")));
-        QVERIFY(typeInto(grid, 1, 15, QStringLiteral("=2+2")));
-        QVERIFY(typeInto(grid, 1, 19, QStringLiteral("@x")));
-        QStringList titles;
-        for (const Spreadsheet::Column& column : ExpBollettiniRows::fileColumns())
-            titles << QString::fromUtf8(column.title);
-        expected << titles;
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int c = 1; c < grid->model()->columnCount(); ++c)
-                cells << shown(grid, row, c).trimmed();
-            expected << cells;
-        }
-        QTest::mouseClick(controls(w).cmdEsporta, Qt::LeftButton);
+        expected = typeAndExport(w, ExpBollettiniRows::fileColumns(),
+                                 {{1, 10, QStringLiteral("-07")},
+                                  {1, 15, QStringLiteral("=2+2")},
+                                  {1, 19, QStringLiteral("@x")}});
     });
     QCOMPARE(expected.at(2).at(14), QStringLiteral("=2+2"));
-
-    QString error;
-    const QList<QStringList> cells = libreOfficeCells(xls(), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(cells.size(), expected.size());
-    for (int row = 0; row < cells.size(); ++row)
-        QCOMPARE(cells.at(row), expected.at(row));
-    // Spelled out: the zeros, the text of the would-be formulas.
-    QCOMPARE(cells.at(1).at(1), QStringLiteral("0001"));
-    QCOMPARE(cells.at(1).at(10), QStringLiteral("00184"));
-    QCOMPARE(cells.at(1).at(4), QStringLiteral("=1+1"));
-    QCOMPARE(cells.at(2).at(13), QStringLiteral("€ 12,50 perché è già"));
+    // Spelled out: the zeros, the text of the would-be formulas, the bytes the code page
+    // leaves unassigned.
+    compareWithLibreOffice(xls(), expected,
+                           {{1, 1, QStringLiteral("0001")},
+                            {1, 10, QStringLiteral("00184")},
+                            {1, 4, QStringLiteral("=1+1")},
+                            {1, 12, FiveUnassignedBytes},
+                            {2, 13, QStringLiteral("€ 12,50 perché è già")}});
 }
 
 QTEST_MAIN(TestExpBollettini)

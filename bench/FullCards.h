@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+// The cards of the window benches: every field of the record filled, as a clerk's card is,
+// free text to the field's full capacity and codes, dates and amounts at their own length.
+// Every slip is unpaid and due by the end of 2026, every payer flagged for re-contact, so each
+// list takes every card. The same index always gives the same card.
+namespace FullCards {
+
+QByteArray slip(int index);
+QByteArray payer(int index);
+
+} // namespace FullCards
