@@ -2,6 +2,7 @@
 
 #include "checks/CardCheck.h"
 #include "checks/CheckWindow.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
@@ -78,7 +79,7 @@ void TfrmCarta::btnControllaClick()
     const QString number = TrimCtl(ui->txtNumero->text());
     if (number.isEmpty()) {
         Dialogs::warning(NoNumber, this);
-        ui->txtNumero->setFocus();
+        DesktopControls::returnFocus(ui->txtNumero);
         return;
     }
     const int vc = Vc(ui->txtNumero->text());

@@ -18,8 +18,8 @@ enum class Keys { All, Digits };
 void setUpFrame(QDialog* window);
 
 // The key filter of the input edit: Return moves the focus to `controlla` and goes no further
-// (it does not run the check); in a digit window every key but a digit, Backspace, Delete and
-// the left and right arrows is cleared.
+// (it does not run the check); in a digit window every key the digit filter does not pass is
+// cleared, Escape passing on to close the window.
 void filterKey(int& key, QChar& keyChar, Qt::KeyboardModifiers shift, QWidget* controlla,
                Keys keys);
 

@@ -4,6 +4,7 @@
 
 #include "checks/CheckWindow.h"
 #include "checks/FiscalCode.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
@@ -70,7 +71,7 @@ void TfrmCodFisc::btnControllaClick()
     const QString code = UpperAZ(ui->txtCodFisc->text());
     if (!IsCodFiscFormat(code)) {
         Dialogs::warning(QString::fromUtf8(BadFormat), this);
-        ui->txtCodFisc->setFocus();
+        DesktopControls::returnFocus(ui->txtCodFisc);
         return;
     }
     if (CheckCF(code))

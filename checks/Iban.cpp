@@ -2,6 +2,7 @@
 
 #include "checks/CheckWindow.h"
 #include "checks/IbanCheck.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
@@ -73,7 +74,7 @@ void TfrmIban::btnControllaClick()
     const QString iban = TrimCtl(ui->txtIban->text());
     if (iban.size() != IbanCapacity) {
         Dialogs::warning(WrongLength, this);
-        ui->txtIban->setFocus();
+        DesktopControls::returnFocus(ui->txtIban);
         return;
     }
     if (CheckIBAN(iban))

@@ -4,6 +4,7 @@
 
 #include "checks/CheckWindow.h"
 #include "checks/VatNumber.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
@@ -67,7 +68,7 @@ void TfrmPartitaIva::btnControllaClick()
     const QString number = UpperAZ(ui->txtPartitaIva->text());
     if (number.size() != Capacity) {
         Dialogs::warning(QString::fromUtf8(BadLength), this);
-        ui->txtPartitaIva->setFocus();
+        DesktopControls::returnFocus(ui->txtPartitaIva);
         return;
     }
     if (!CheckPIVA(number)) {

@@ -9,6 +9,7 @@
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/CardMessages.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
@@ -186,7 +187,7 @@ void TfrmEsecutori::cmdSalvaClick()
 {
     if (TrimCtl(ui->txtEsecutore->text()).isEmpty()) {
         Dialogs::warning(kNameRequired, this);
-        ui->txtEsecutore->setFocus();
+        DesktopControls::returnFocus(ui->txtEsecutore);
         return;
     }
     const bool isNew = TrimCtl(ui->lblPosizione->text()).isEmpty();

@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,64 @@ bool selectsOnEntry(Qt::FocusReason reason)
     }
 }
 
+// Selects all the text of an edit, or of an editable combo box's typing box.
+void selectText(QObject* watched)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        edit->selectAll();
+        return;
+    }
+    // An editable combo box holds the focus for its typing box.
+    if (auto* combo = qobject_cast<QComboBox*>(watched)) {
+        if (QLineEdit* edit = combo->lineEdit())
+            edit->selectAll();
+    }
+}
+
+// Qt gives Qt::ActiveWindowFocusReason both to the first focus of a window being shown and to
+// the focused control of a window that becomes active again. The control that held the focus
+// when its window lost activation is remembered here, until the window is hidden: getting the
+// focus back with that reason is a return, not an entry.
+class Deactivated
+{
+public:
+    void remember(QWidget* control)
+    {
+        QWidget* window = control->window();
+        // A window being hidden starts over: its next focus is the first of a new showing.
+        if (!window->isVisible())
+            return;
+        forget(window);
+        m_entries.push_back({window, control});
+    }
+
+    // True when the control is getting back the focus it held as its window was deactivated.
+    bool takeReturn(QWidget* control)
+    {
+        QWidget* window = control->window();
+        const bool returning = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+            return e.window == window && e.control == control;
+        });
+        forget(window);
+        return returning;
+    }
+
+    void forget(QWidget* window)
+    {
+        // Entries of windows or controls since destroyed go too.
+        std::erase_if(m_entries, [&](const Entry& e) {
+            return !e.window || !e.control || e.window == window;
+        });
+    }
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        QPointer<QWidget> control;
+    };
+    std::vector<Entry> m_entries;
+};
+
 bool isReturn(const QKeyEvent* key)
 {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
@@ -41,8 +103,25 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (selectsOnEntry(static_cast<QFocusEvent*>(event)->reason()))
-                selectText(watched);
+            // Selected before the edit handles the focus: its own handlers see the text
+            // selected, and nothing in the edit's focus handling drops a selection.
+            if (auto* control = qobject_cast<QWidget*>(watched)) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                const bool returning =
+                    reason == Qt::ActiveWindowFocusReason && m_deactivated.takeReturn(control);
+                if (!returning && selectsOnEntry(reason))
+                    selectText(control);
+            }
+            break;
+        case QEvent::FocusOut:
+            if (auto* control = qobject_cast<QWidget*>(watched)) {
+                if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+                    m_deactivated.remember(control);
+            }
+            break;
+        case QEvent::Hide:
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+                m_deactivated.forget(window);
             break;
         case QEvent::KeyPress:
             if (auto* button = qobject_cast<QPushButton*>(watched)) {
@@ -62,20 +141,7 @@ protected:
     }
 
 private:
-    // Selected before the edit handles the focus: its own handlers see the text selected, and
-    // nothing in the edit's focus handling drops a selection.
-    static void selectText(QObject* watched)
-    {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-            edit->selectAll();
-            return;
-        }
-        // An editable combo box holds the focus for its typing box.
-        if (auto* combo = qobject_cast<QComboBox*>(watched)) {
-            if (QLineEdit* edit = combo->lineEdit())
-                edit->selectAll();
-        }
-    }
+    Deactivated m_deactivated;
 };
 
 QPointer<Filter> gFilter;
@@ -90,6 +156,16 @@ void install()
         return;
     gFilter = new Filter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(gFilter);
+}
+
+void returnFocus(QWidget* field)
+{
+    if (!field)
+        return;
+    // Focused already, the field gets no focus event; in a window not active yet, its focus
+    // comes back later as a return: either way the selection is made here.
+    field->setFocus(Qt::OtherFocusReason);
+    selectText(field);
 }
 
 } // namespace DesktopControls

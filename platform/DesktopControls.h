@@ -1,14 +1,22 @@
 #pragma once
 
+class QWidget;
+
 // Edits and push buttons behave as the desktop controls the windows were designed for, in every
 // window of the program, the standard dialogs included:
-// - an edit entered by the keyboard (Tab, Shift+Tab, a Return chain) or by the program (focus set
-//   at show, by a rule, back after a message) selects all its text, so typing replaces it; a
-//   mouse click places the caret where it lands;
+// - an edit the focus enters by the keyboard (Tab, Shift+Tab, a Return chain), by the program (a
+//   rule moving the focus) or as the first focus of a window being shown selects all its text,
+//   so typing replaces it; a mouse click places the caret where it lands;
+// - a window active again with the same edit focused (after a message, another window, another
+//   program) keeps its caret and selection as they were;
 // - Return and Enter press the focused push button, as Space does.
 // Installed once on the application, before the first window is shown.
 namespace DesktopControls {
 
 void install();
+
+// Sends the focus back to a field the program is talking about (a warning on its value): the
+// field is focused and its text selected, also when it held the focus already.
+void returnFocus(QWidget* field);
 
 } // namespace DesktopControls

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Modal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,8 +62,9 @@ Button messageDlg(const QString& text, Kind kind, Buttons buttons, QWidget* pare
     if (gRecorder)
         return gRecorder->answer(dialog);
 
-    QMessageBox box(iconOf(kind), titleOf(kind), text, QMessageBox::NoButton,
-                    parent ? parent : QApplication::activeWindow());
+    QWidget* owner = parent ? parent : QApplication::activeWindow();
+    const Modal::GiveBackKeyboard giveBack(owner);
+    QMessageBox box(iconOf(kind), titleOf(kind), text, QMessageBox::NoButton, owner);
     struct Pair {
         Button ours;
         QMessageBox::StandardButton qt;

@@ -53,6 +53,9 @@ bool passesDigitFilter(int key, QChar keyChar, Qt::KeyboardModifiers shift)
     case Home:
     case End:
         return true;
+    // The window's own key: Escape closes it.
+    case Escape:
+        return true;
     default:
         return false;
     }

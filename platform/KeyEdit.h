@@ -21,7 +21,7 @@ int fromQt(int qtKey);
 
 // The keys a digits-only field lets through: the digits, and the keys that move, select, copy
 // or delete without typing (Backspace, Delete, the left and right arrows, Home, End, with Shift
-// to select, Ctrl+A and Ctrl+C).
+// to select, Ctrl+A and Ctrl+C), and Escape, which the window handles itself.
 bool passesDigitFilter(int key, QChar keyChar, Qt::KeyboardModifiers shift);
 } // namespace Vk
 

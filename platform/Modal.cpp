@@ -1,6 +1,8 @@
 #include "platform/Modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 namespace {
 Modal::Handler* gHandler = nullptr;
@@ -10,6 +12,7 @@ namespace Modal {
 
 int show(QDialog* window)
 {
+    const GiveBackKeyboard giveBack(window->parentWidget());
     if (!gHandler)
         return window->exec();
     window->setModal(true);
@@ -18,6 +21,26 @@ int show(QDialog* window)
     if (window->isVisible())
         window->reject();
     return window->result();
+}
+
+GiveBackKeyboard::GiveBackKeyboard(QWidget* owner)
+    : m_opener(owner ? owner->window() : QApplication::activeWindow())
+{
+    if (m_opener)
+        m_focus = m_opener->focusWidget();
+}
+
+GiveBackKeyboard::~GiveBackKeyboard()
+{
+    if (!m_opener || !m_opener->isVisible())
+        return;
+    // A control the closed window moved the focus to stays; one lost on the way comes back.
+    if (m_focus && m_focus->window() == m_opener && !m_opener->focusWidget())
+        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    // Not past a modal window still open above the opener.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::activeWindow() != m_opener && (!modal || modal == m_opener))
+        m_opener->activateWindow();
 }
 
 Handler::Handler(std::function<void(QDialog*)> act) : m_act(std::move(act)), m_previous(gHandler)

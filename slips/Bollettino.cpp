@@ -14,6 +14,7 @@
 #include "slips/SchedaBollettino.h"
 
 #include "platform/CardMessages.h"
+#include "platform/DesktopControls.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -116,7 +117,7 @@ void TfrmBollettino::btnApriClick()
     const QString year = ui->txtAnno->text();
     if (year.size() != 4 || !IsStrANumber(year)) {
         Dialogs::warning(kYearFourDigits, this);
-        ui->txtAnno->setFocus();
+        DesktopControls::returnFocus(ui->txtAnno);
         return;
     }
     ui->lblFile->setText(SlipArchivePath(year));
@@ -244,12 +245,12 @@ void TfrmBollettino::cmdSalvaClick()
 
     if (ui->txtDataScade->text().trimmed().isEmpty()) {
         Dialogs::warning(kDueDateMissing, this);
-        ui->txtDataScade->setFocus();
+        DesktopControls::returnFocus(ui->txtDataScade);
         return;
     }
     if (!IsDate(ui->txtDataScade->text())) {
         Dialogs::warning(Dialogs::joinSentences(kDateDoesNotExist, kDateValidFormat), this);
-        ui->txtDataScade->setFocus();
+        DesktopControls::returnFocus(ui->txtDataScade);
         return;
     }
 

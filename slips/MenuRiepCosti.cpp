@@ -6,6 +6,7 @@
 #include "payers/TrovaEsecutori.h"
 #include "platform/Clock.h"
 #include "platform/ComboEdit.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageButton.h"
@@ -240,7 +241,7 @@ void TfrmMenuRiepCosti::warn(const QString& text, QWidget* focus)
 {
     ui->lblAttendere->setVisible(false);
     Dialogs::warning(text, this);
-    focus->setFocus();
+    DesktopControls::returnFocus(focus);
 }
 
 bool TfrmMenuRiepCosti::buildDate(QComboBox* day, QComboBox* month, const QString& which,

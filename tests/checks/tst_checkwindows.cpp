@@ -1,21 +1,23 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ActiveWindows.h"
 #include "TestSupport.h"
+#include "checks/Carta.h"
 #include "checks/CodFisc.h"
+#include "checks/Iban.h"
 #include "checks/PartitaIva.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyEdit.h"
 #include "platform/Modal.h"
-#include "ui_CodFisc.h"
-#include "ui_PartitaIva.h"
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_METATYPE(Dialogs::Kind)
 
 // The fiscal code and VAT number windows, shown as their callers show them and driven by
-// their controls.
+// their controls; and Escape in every identifier check window.
 class TestCheckWindows : public QObject
 {
     Q_OBJECT
@@ -23,16 +25,16 @@ class TestCheckWindows : public QObject
 private slots:
     void init();
     void cleanup();
-    void fiscalCodeVerdicts_data();
-    void fiscalCodeVerdicts();
+    void verdicts_data();
+    void verdicts();
     void fiscalCodeTyping();
-    void vatNumberVerdicts_data();
-    void vatNumberVerdicts();
     void vatNumberKeys();
     void returnMovesToControlla_data();
     void returnMovesToControlla();
     void chiudiCloses_data();
     void chiudiCloses();
+    void escapeCloses_data();
+    void escapeCloses();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -84,12 +86,27 @@ void type(QWidget* w, const QString& text)
     }
 }
 
-void addVerdictColumns()
+// A check window by the name of its instance.
+std::unique_ptr<QDialog> makeWindow(const QString& name)
 {
-    QTest::addColumn<QString>("preset");
-    QTest::addColumn<Dialogs::Kind>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("staysOpen");
+    if (name == "frmCodFisc")
+        return std::make_unique<TfrmCodFisc>();
+    if (name == "frmPartitaIva")
+        return std::make_unique<TfrmPartitaIva>();
+    if (name == "frmCarta")
+        return std::make_unique<TfrmCarta>();
+    return std::make_unique<TfrmIban>();
+}
+
+// The one input edit of a check window.
+KeyEdit* inputOf(const QDialog* window)
+{
+    return window->findChild<KeyEdit*>();
+}
+
+QPushButton* controllaOf(const QDialog* window)
+{
+    return window->findChild<QPushButton*>(QStringLiteral("btnControlla"));
 }
 
 } // namespace
@@ -106,40 +123,96 @@ void TestCheckWindows::cleanup()
     m_env.reset();
 }
 
-void TestCheckWindows::fiscalCodeVerdicts_data()
+void TestCheckWindows::verdicts_data()
 {
-    addVerdictColumns();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Dialogs::Kind>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("staysOpen");
+    using K = Dialogs::Kind;
+
     const QString valid = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
     const QString wrong = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
     const QString format = QString::fromUtf8(CodFiscFormat);
-    using K = Dialogs::Kind;
-    QTest::newRow("valid") << "RSSMRA80A01H501U" << K::Information << valid << false;
-    QTest::newRow("lower-case preset, no key pressed")
+    QTest::newRow("fiscal code: valid") << "frmCodFisc"
+                                        << "RSSMRA80A01H501U" << K::Information << valid << false;
+    QTest::newRow("fiscal code: lower-case preset, no key pressed")
+        << "frmCodFisc"
         << "rssmra80a01h501u" << K::Information << valid << false;
-    QTest::newRow("omocode") << "RSSMRA80A01H50MM" << K::Information << valid << false;
-    QTest::newRow("only the check character counts")
+    QTest::newRow("fiscal code: omocode") << "frmCodFisc"
+                                          << "RSSMRA80A01H50MM" << K::Information << valid << false;
+    QTest::newRow("fiscal code: only the check character counts")
+        << "frmCodFisc"
         << "000000000000000I" << K::Information << valid << false;
-    QTest::newRow("wrong check character") << "RSSMRA80A01H501A" << K::Warning << wrong << false;
-    QTest::newRow("empty") << "" << K::Warning << format << true;
-    QTest::newRow("15 characters") << "RSSMRA80A01H501" << K::Warning << format << true;
-    QTest::newRow("blank inside") << "RSSMRA 0A01H501U" << K::Warning << format << true;
-    QTest::newRow("hyphen inside") << "RSSMRA-0A01H501U" << K::Warning << format << true;
-    QTest::newRow("accented letter")
-        << QString::fromUtf8("RSSMRà80A01H501U") << K::Warning << format << true;
-    QTest::newRow("longer preset stays whole")
+    QTest::newRow("fiscal code: wrong check character")
+        << "frmCodFisc"
+        << "RSSMRA80A01H501A" << K::Warning << wrong << false;
+    QTest::newRow("fiscal code: empty") << "frmCodFisc"
+                                        << "" << K::Warning << format << true;
+    QTest::newRow("fiscal code: 15 characters")
+        << "frmCodFisc"
+        << "RSSMRA80A01H501" << K::Warning << format << true;
+    QTest::newRow("fiscal code: blank inside")
+        << "frmCodFisc"
+        << "RSSMRA 0A01H501U" << K::Warning << format << true;
+    QTest::newRow("fiscal code: hyphen inside")
+        << "frmCodFisc"
+        << "RSSMRA-0A01H501U" << K::Warning << format << true;
+    QTest::newRow("fiscal code: accented letter")
+        << "frmCodFisc" << QString::fromUtf8("RSSMRà80A01H501U") << K::Warning << format << true;
+    QTest::newRow("fiscal code: longer preset stays whole")
+        << "frmCodFisc"
         << "RSSMRA80A01H501UXYZ" << K::Warning << format << true;
+
+    const QString vatValid = QString::fromUtf8("Il numero di partita IVA digitato risulta VALIDO.");
+    const QString issued = vatValid + "\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di ";
+    const QString vatWrong =
+        QString::fromUtf8("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+                          "Non è quindi possibile fornire informazioni relative all'Ufficio IVA "
+                          "che lo ha rilasciato.");
+    const QString length = QString::fromUtf8(VatLength);
+    QTest::newRow("VAT number: office 015")
+        << "frmPartitaIva"
+        << "00743110157" << K::Information << issued + "Milano 1." << false;
+    QTest::newRow("VAT number: office 040")
+        << "frmPartitaIva"
+        << "12345670405" << K::Information << issued + QString::fromUtf8("Forlì.") << false;
+    QTest::newRow("VAT number: office 120")
+        << "frmPartitaIva"
+        << "12345671205" << K::Information << issued + "Bologna 2." << false;
+    QTest::newRow("VAT number: office 121")
+        << "frmPartitaIva"
+        << "12345671213" << K::Information << issued + "Napoli 2." << false;
+    QTest::newRow("VAT number: no such office")
+        << "frmPartitaIva"
+        << "00000000000" << K::Information << vatValid << false;
+    QTest::newRow("VAT number: wrong check digit")
+        << "frmPartitaIva"
+        << "01234567890" << K::Warning << vatWrong << false;
+    QTest::newRow("VAT number: eleven characters, not all digits")
+        << "frmPartitaIva"
+        << "0123456789A" << K::Warning << vatWrong << false;
+    QTest::newRow("VAT number: empty") << "frmPartitaIva"
+                                       << "" << K::Warning << length << true;
+    QTest::newRow("VAT number: ten digits") << "frmPartitaIva"
+                                            << "0123456789" << K::Warning << length << true;
+    QTest::newRow("VAT number: fiscal code box of 16 digits stays whole")
+        << "frmPartitaIva"
+        << "0123456789012345" << K::Warning << length << true;
 }
 
-void TestCheckWindows::fiscalCodeVerdicts()
+void TestCheckWindows::verdicts()
 {
+    QFETCH(QString, window);
     QFETCH(QString, preset);
     QFETCH(Dialogs::Kind, kind);
     QFETCH(QString, message);
     QFETCH(bool, staysOpen);
-    TfrmCodFisc window;
-    window.ui->txtCodFisc->setText(preset);
-    const Run run =
-        showAndAct(&window, window.ui->txtCodFisc, [&] { click(window.ui->btnControlla); });
+    const std::unique_ptr<QDialog> w = makeWindow(window);
+    KeyEdit* input = inputOf(w.get());
+    input->setText(preset);
+    const Run run = showAndAct(w.get(), input, [&] { click(controllaOf(w.get())); });
     QCOMPARE(m_dialogs->shown().size(), 1);
     QCOMPARE(m_dialogs->last().kind, kind);
     QCOMPARE(m_dialogs->last().text, message);
@@ -154,7 +227,7 @@ void TestCheckWindows::fiscalCodeTyping()
 {
     // Each key release trims and upper-cases (A-Z only); typing stops at 16 characters.
     TfrmCodFisc window;
-    KeyEdit* edit = window.ui->txtCodFisc;
+    KeyEdit* edit = inputOf(&window);
     QString afterTyping, afterMore;
     showAndAct(&window, edit, [&] {
         type(edit, QString::fromUtf8(" rss mrà"));
@@ -169,65 +242,18 @@ void TestCheckWindows::fiscalCodeTyping()
         QCOMPARE(edit->text(), QString("RSSXMRA"));
         QCOMPARE(edit->cursorPosition(), 4);
         QTest::keyClick(edit, Qt::Key_Tab); // every key passes here, Tab too
-        QCOMPARE(window.focusWidget(), window.ui->btnControlla);
+        QCOMPARE(window.focusWidget(), controllaOf(&window));
     });
     QCOMPARE(afterTyping, QString::fromUtf8("RSSMRà"));
     QCOMPARE(afterMore, QString("RSSMRA80A01H501U"));
     QVERIFY(m_dialogs->shown().isEmpty());
 }
 
-void TestCheckWindows::vatNumberVerdicts_data()
-{
-    addVerdictColumns();
-    const QString valid = QString::fromUtf8("Il numero di partita IVA digitato risulta VALIDO.");
-    const QString issued = valid + "\r\n\r\nE' stato rilasciato dall'Ufficio IVA del Comune di ";
-    const QString wrong =
-        QString::fromUtf8("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-                          "Non è quindi possibile fornire informazioni relative all'Ufficio IVA "
-                          "che lo ha rilasciato.");
-    const QString length = QString::fromUtf8(VatLength);
-    using K = Dialogs::Kind;
-    QTest::newRow("office 015") << "00743110157" << K::Information << issued + "Milano 1." << false;
-    QTest::newRow("office 040") << "12345670405" << K::Information
-                                << issued + QString::fromUtf8("Forlì.") << false;
-    QTest::newRow("office 120") << "12345671205" << K::Information << issued + "Bologna 2."
-                                << false;
-    QTest::newRow("office 121") << "12345671213" << K::Information << issued + "Napoli 2." << false;
-    QTest::newRow("no such office") << "00000000000" << K::Information << valid << false;
-    QTest::newRow("wrong check digit") << "01234567890" << K::Warning << wrong << false;
-    QTest::newRow("eleven characters, not all digits")
-        << "0123456789A" << K::Warning << wrong << false;
-    QTest::newRow("empty") << "" << K::Warning << length << true;
-    QTest::newRow("ten digits") << "0123456789" << K::Warning << length << true;
-    QTest::newRow("fiscal code box of 16 digits stays whole")
-        << "0123456789012345" << K::Warning << length << true;
-}
-
-void TestCheckWindows::vatNumberVerdicts()
-{
-    QFETCH(QString, preset);
-    QFETCH(Dialogs::Kind, kind);
-    QFETCH(QString, message);
-    QFETCH(bool, staysOpen);
-    TfrmPartitaIva window;
-    window.ui->txtPartitaIva->setText(preset);
-    const Run run =
-        showAndAct(&window, window.ui->txtPartitaIva, [&] { click(window.ui->btnControlla); });
-    QCOMPARE(m_dialogs->shown().size(), 1);
-    QCOMPARE(m_dialogs->last().kind, kind);
-    QCOMPARE(m_dialogs->last().text, message);
-    QCOMPARE(m_dialogs->last().buttons, Dialogs::Ok | Dialogs::Cancel);
-    QCOMPARE(run.openAfter, staysOpen);
-    if (staysOpen)
-        QVERIFY(run.focusInInput);
-    QCOMPARE(run.text, preset);
-}
-
 void TestCheckWindows::vatNumberKeys()
 {
     TfrmPartitaIva window;
-    KeyEdit* edit = window.ui->txtPartitaIva;
-    window.ui->txtPartitaIva->setText("0123456789012"); // longer than 11, from a caller
+    KeyEdit* edit = inputOf(&window);
+    edit->setText("0123456789012"); // longer than 11, from a caller
     QStringList texts;
     QList<int> carets;
     auto note = [&] {
@@ -273,33 +299,21 @@ void TestCheckWindows::vatNumberKeys()
 void TestCheckWindows::returnMovesToControlla_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("fiscal code") << "codfisc";
-    QTest::newRow("VAT number") << "partitaiva";
+    QTest::newRow("fiscal code") << "frmCodFisc";
+    QTest::newRow("VAT number") << "frmPartitaIva";
 }
 
 void TestCheckWindows::returnMovesToControlla()
 {
     // Return only moves the focus: the check runs from the button.
     QFETCH(QString, window);
-    std::unique_ptr<QDialog> w;
-    KeyEdit* edit = nullptr;
-    QPushButton* controlla = nullptr;
-    if (window == "codfisc") {
-        auto* cf = new TfrmCodFisc();
-        edit = cf->ui->txtCodFisc;
-        controlla = cf->ui->btnControlla;
-        w.reset(cf);
-    } else {
-        auto* piva = new TfrmPartitaIva();
-        edit = piva->ui->txtPartitaIva;
-        controlla = piva->ui->btnControlla;
-        w.reset(piva);
-    }
+    const std::unique_ptr<QDialog> w = makeWindow(window);
+    KeyEdit* edit = inputOf(w.get());
     edit->setText("01234567897");
     bool focusOnButton = false;
     const Run run = showAndAct(w.get(), edit, [&] {
         QTest::keyClick(edit, Qt::Key_Return);
-        focusOnButton = w->focusWidget() == controlla;
+        focusOnButton = w->focusWidget() == controllaOf(w.get());
     });
     QVERIFY(focusOnButton);
     QVERIFY(run.openAfter);
@@ -314,9 +328,8 @@ void TestCheckWindows::chiudiCloses_data()
 void TestCheckWindows::chiudiCloses()
 {
     QFETCH(QString, window);
-    std::unique_ptr<QDialog> w(window == "codfisc" ? static_cast<QDialog*>(new TfrmCodFisc())
-                                                   : new TfrmPartitaIva());
-    auto* edit = w->findChild<KeyEdit*>();
+    const std::unique_ptr<QDialog> w = makeWindow(window);
+    KeyEdit* edit = inputOf(w.get());
     bool focusInInputOnShow = false;
     const Run run = showAndAct(w.get(), edit, [&] {
         focusInInputOnShow = w->focusWidget() == edit;
@@ -326,6 +339,45 @@ void TestCheckWindows::chiudiCloses()
     });
     QVERIFY(focusInInputOnShow);
     QVERIFY(!run.openAfter);
+    QVERIFY(m_dialogs->shown().isEmpty());
+}
+
+void TestCheckWindows::escapeCloses_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("fiscal code") << "frmCodFisc"
+                                 << "RSSMRA";
+    QTest::newRow("VAT number, digits only") << "frmPartitaIva"
+                                             << "0074311";
+    QTest::newRow("card, digits only") << "frmCarta"
+                                       << "4111";
+    QTest::newRow("IBAN") << "frmIban"
+                          << "IT60X";
+}
+
+void TestCheckWindows::escapeCloses()
+{
+    // Escape typed in the input edit closes the window without a verdict, as Chiudi does.
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    const std::unique_ptr<QDialog> w = makeWindow(window);
+    KeyEdit* edit = inputOf(w.get());
+    bool shown = false;
+    bool closedByEscape = false;
+    ActiveWindows::whenModalActive(
+        [&](QWidget* modal) {
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Escape);
+            closedByEscape = !modal->isVisible();
+            modal->close(); // a swallowed Escape fails here instead of leaving the window open
+        },
+        &shown);
+    const int result = Modal::show(w.get());
+    QVERIFY(shown);
+    QVERIFY(closedByEscape);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(edit->text(), typed);
     QVERIFY(m_dialogs->shown().isEmpty());
 }
 
