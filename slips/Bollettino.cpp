@@ -12,7 +12,7 @@
 #include "slips/BollettinoCard.h"
 #include "slips/SchedaBollettino.h"
 
-#include "platform/CardMessages.h"
+#include "common/CardMessages.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
