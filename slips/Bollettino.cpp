@@ -52,6 +52,8 @@ TfrmBollettino::TfrmBollettino(QWidget* parent) : QWidget(parent), ui(new Ui::Tf
     setObjectName(QStringLiteral("frmBollettino"));
     connectCard();
     connectFields();
+    connectHints();
+    connectButtons();
     FormCreate();
 }
 
