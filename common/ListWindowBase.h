@@ -4,7 +4,6 @@
 
 class KeyEdit;
 class LineList;
-class QLabel;
 
 // A list window: records as one line each in `lstRecords`, find in list through `txtTrova` and
 // `btnTrova`, the printed list through `btnStampa`, `btnChiudi`, and a double click on the list.
