@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "app/PickRoutes.h"
 #include "checks/Carta.h"
 #include "checks/CodFisc.h"
 #include "checks/Iban.h"
@@ -138,6 +139,7 @@ void createOtherWindows()
     frmExpEsecutori = created(new TfrmExpEsecutori());
     frmMenuRiepCosti = created(new TfrmMenuRiepCosti());
     frmRiepCosti = created(new TfrmRiepCosti());
+    ConnectPickRoutes();
 }
 
 } // namespace

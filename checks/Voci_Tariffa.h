@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/ListWindowBase.h"
 
 namespace Ui {
 class TfrmVoci_Tariffa;
@@ -8,7 +8,7 @@ class TfrmVoci_Tariffa;
 
 // The tariff codes of the government concession taxes; a double click writes the code of the
 // selected row into the tariff code of the editor named by the caller tag `lblMemory`.
-class TfrmVoci_Tariffa : public QDialog
+class TfrmVoci_Tariffa : public ListWindowBase
 {
     Q_OBJECT
 public:
@@ -17,20 +17,7 @@ public:
 
     Ui::TfrmVoci_Tariffa* ui;
 
-    // The caller tag (common/CallerTags.h) naming the window the result goes to.
-    void setCaller(const char* tag);
-
-private slots:
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void btnChiudiClick();
-    void txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void FormShow() override;
+    void lstRecordsDblClick() override;
 };

@@ -1,17 +1,14 @@
 #include "common/AllegaCartella.h"
-#include "common/CallerTags.h"
 
 #include "ui_AllegaCartella.h"
 
-#include "app/Windows.h"
 #include "common/Attachments.h"
+#include "common/PickRoute.h"
 #include "help/OpenURL.h"
-#include "payers/Esecutori.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
 #include "platform/Modal.h"
 #include "platform/StrUtils.h"
-#include "slips/Bollettino.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -175,21 +172,14 @@ void TfrmAllegaCartella::btnApri03Click()
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    const QString tag = TrimCtl(ui->lblMemory->text());
-    const bool toSlip = tag == QLatin1String(CallerTag::SlipEditor) && frmBollettino;
-    const bool toPayer = tag == QLatin1String(CallerTag::PayerEditor) && frmEsecutori;
-    if (!toSlip && !toPayer)
+    const Attachments::Paths files = {TrimCtl(ui->txtFile01->text()),
+                                      TrimCtl(ui->txtFile02->text()),
+                                      TrimCtl(ui->txtFile03->text())};
+    const Attachments::Paths descs = {TrimCtl(ui->txtDesc01->text()),
+                                      TrimCtl(ui->txtDesc02->text()),
+                                      TrimCtl(ui->txtDesc03->text())};
+    if (!AttachmentPicks.deliver(TrimCtl(ui->lblMemory->text()), files, descs))
         return; // a caller the window does not know: nothing written, the window stays
-    const std::array<QString, 3> files = {TrimCtl(ui->txtFile01->text()),
-                                          TrimCtl(ui->txtFile02->text()),
-                                          TrimCtl(ui->txtFile03->text())};
-    const std::array<QString, 3> descs = {TrimCtl(ui->txtDesc01->text()),
-                                          TrimCtl(ui->txtDesc02->text()),
-                                          TrimCtl(ui->txtDesc03->text())};
-    if (toSlip)
-        frmBollettino->applyAttachments(files, descs);
-    else
-        frmEsecutori->applyAttachments(files, descs);
     accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 // The rules of the three attached files a slip card or a payer card carries: a full path and a
 // free description each, stored in fixed-capacity fields.
 namespace Attachments {
@@ -20,5 +22,20 @@ PathFit pathFit(const QString& path);
 
 // The argument for the system opener: the trimmed path between double quotes.
 QString openArgument(const QString& path);
+
+// The three paths and their descriptions, row by row.
+using Paths = std::array<QString, 3>;
+
+// Puts applied attachments into an editor's hidden labels lblFile01 to lblFile03 and lblDesc01 to
+// lblDesc03; both editors' forms name them so, and each editor calls this on its own form.
+template <typename Form> void apply(Form& form, const Paths& files, const Paths& descriptions)
+{
+    const std::array fileLabels = {form.lblFile01, form.lblFile02, form.lblFile03};
+    const std::array descLabels = {form.lblDesc01, form.lblDesc02, form.lblDesc03};
+    for (int row = 0; row < 3; ++row) {
+        fileLabels[row]->setText(files[row]);
+        descLabels[row]->setText(descriptions[row]);
+    }
+}
 
 } // namespace Attachments

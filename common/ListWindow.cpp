@@ -10,10 +10,7 @@
 #include "platform/StrUtils.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -60,14 +57,6 @@ void findBoxKeyDown(int& key, QChar& keyChar, QWidget* trova)
     keyChar = QChar();
 }
 
-void setUp(QDialog* window)
-{
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setFixedSize(862, 560);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}
-
 void fill(LineList* list, QStringList lines)
 {
     QFont font(QStringLiteral("Courier New"));
@@ -101,14 +90,9 @@ void find(LineList* list, const QString& text, QString& lastKey, QWidget* parent
     lastKey = key;
 }
 
-QStringList lines(LineList* list)
-{
-    return list->lines();
-}
-
 void print(LineList* list, const QString& title, QWidget* parent)
 {
-    printLines(lines(list), title, parent);
+    printLines(list->lines(), title, parent);
 }
 
 void printLines(const QStringList& lines, const QString& title, QWidget* parent)
@@ -128,11 +112,6 @@ void printLines(const QStringList& lines, const QString& title, QWidget* parent)
 void onDoubleClick(LineList* list, std::function<void()> handler)
 {
     list->viewport()->installEventFilter(new DoubleClickFilter(list, std::move(handler)));
-}
-
-QString selectedLine(LineList* list)
-{
-    return list->selectedLine();
 }
 
 } // namespace ListWindow

@@ -5,16 +5,12 @@
 
 #include <functional>
 
-class QDialog;
 class LineList;
 class QWidget;
 
-// What every list window shares: its frame, the list box and its items, find in list and the
-// printed list.
+// The list box rules every list window shares, the payments summary included: the items, find in
+// list and the printed list. The windows themselves stand on ListWindowBase.
 namespace ListWindow {
-
-// Fixed size, centred, no title-bar buttons: the window closes through its own buttons.
-void setUp(QDialog* window);
 
 // Lists `lines` in one step, in a fixed-width font so the columns line up, in the order of their
 // text with A to Z compared without regard to case when the list is sorted. Lines wider than the
@@ -34,13 +30,8 @@ void find(LineList* list, const QString& text, QString& lastKey, QWidget* parent
 void print(LineList* list, const QString& title, QWidget* parent);
 // Prints `lines` as they are under `title`, through the print dialog.
 void printLines(const QStringList& lines, const QString& title, QWidget* parent);
-// The lines of the list in their order.
-QStringList lines(LineList* list);
 
 // A double click anywhere in the list, on a line or below the last one, runs `handler`.
 void onDoubleClick(LineList* list, std::function<void()> handler);
-
-// The selected line, empty when none is selected.
-QString selectedLine(LineList* list);
 
 } // namespace ListWindow

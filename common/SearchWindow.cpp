@@ -1,15 +1,18 @@
 #include "common/SearchWindow.h"
 
 #include "common/ListWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/HighlightFrame.h"
 #include "platform/KeyEdit.h"
 #include "platform/LineList.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
+// Runs its handler when a mouse button is pressed on the watched widget, before its click.
 class PressFilter : public QObject
 {
 public:
@@ -32,47 +35,77 @@ private:
 
 } // namespace
 
-namespace SearchWindow {
+SearchWindowBase::SearchWindowBase(QWidget* parent) : ListWindowBase(parent) {}
 
-void setUpFilters(QWidget* window, const QList<KeyEdit*>& chain)
+void SearchWindowBase::setUpSearch(const QList<Filter>& filters, const QString& printTitle)
 {
-    for (int i = 0; i < chain.size(); ++i) {
-        KeyEdit* edit = chain[i];
+    m_filters = filters;
+    setUpList(printTitle);
+    control<QLabel>("titAvvio")->setText(windowTitle().trimmed());
+    for (int i = 0; i < filters.size(); ++i) {
+        KeyEdit* edit = filters[i].edit;
         HighlightFrame* frame =
             HighlightFrame::behind(edit, QStringLiteral("eff") + edit->objectName().mid(3));
-        QObject::connect(edit, &KeyEdit::entered, frame, &QWidget::show);
-        QObject::connect(edit, &KeyEdit::exited, frame, &QWidget::hide);
-        KeyEdit* next = chain[(i + 1) % chain.size()];
-        QObject::connect(edit, &KeyEdit::keyDown, window,
-                         [next](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
-                             if (key != Vk::Return)
-                                 return;
-                             next->setFocus();
-                             // Spent here, so the dialog does not press a button with it.
-                             key = 0;
-                             keyChar = QChar();
-                         });
+        connect(edit, &KeyEdit::entered, frame, &QWidget::show);
+        connect(edit, &KeyEdit::exited, frame, &QWidget::hide);
+        KeyEdit* next = filters[(i + 1) % filters.size()].edit;
+        connect(edit, &KeyEdit::keyDown, this,
+                [next](int& key, QChar& keyChar, Qt::KeyboardModifiers) {
+                    if (key != Vk::Return)
+                        return;
+                    next->setFocus();
+                    // Spent here, so the dialog does not press a button with it.
+                    key = 0;
+                    keyChar = QChar();
+                });
     }
+    auto* cerca = control<QPushButton>("btnCerca");
+    cerca->installEventFilter(new PressFilter(cerca, [this] { btnCercaMouseDown(); }));
+    connect(cerca, &QPushButton::clicked, this, &SearchWindowBase::btnCercaClick);
+    connect(control<QPushButton>("btnAnnulla"), &QPushButton::clicked, this,
+            &SearchWindowBase::btnAnnullaClick);
 }
 
-void onMousePress(QWidget* widget, std::function<void()> handler)
+void SearchWindowBase::FormShow()
 {
-    widget->installEventFilter(new PressFilter(widget, std::move(handler)));
+    clearFind();
+    m_filters.first().edit->setFocus();
 }
 
-QString foundText(int count)
+void SearchWindowBase::FormClose()
 {
-    return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(count);
+    ListWindowBase::FormClose();
+    control<QWidget>("lblAttendere")->hide();
 }
 
-void showResults(const ResultPanel& panel, QStringList lines)
+void SearchWindowBase::btnCercaMouseDown()
 {
-    ListWindow::fill(panel.list, std::move(lines));
-    panel.found->setText(foundText(panel.list->count()));
-    panel.results->show();
-    panel.filters->hide();
-    panel.find->clear();
-    panel.find->setFocus();
+    control<QWidget>("lblAttendere")->show();
 }
 
-} // namespace SearchWindow
+void SearchWindowBase::btnCercaClick()
+{
+    QList<SearchFilter> filters;
+    for (const Filter& filter : m_filters)
+        filters.append({filter.field, filter.edit->text()});
+    control<QLabel>("lblConta")->setText(QString::number(CardSearch::filledCount(filters)));
+    QStringList lines;
+    if (!search(filters, lines)) {
+        // The filters stay as typed for another try; the waiting notice would only mislead.
+        control<QWidget>("lblAttendere")->hide();
+        Dialogs::showMessage(Dialogs::archiveAccessFailure(), this);
+        return;
+    }
+    ListWindow::fill(list(), std::move(lines));
+    control<QLabel>("lblTrovate")
+        ->setText(QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(list()->count()));
+    control<QWidget>("panContainer")->show();
+    control<QWidget>("panAvvio")->hide();
+    findBox()->clear();
+    findBox()->setFocus();
+}
+
+void SearchWindowBase::btnAnnullaClick()
+{
+    close();
+}

@@ -1,39 +1,44 @@
 #pragma once
 
+#include "common/CardSearch.h"
+#include "common/ListWindowBase.h"
+
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 class KeyEdit;
-class LineList;
-class QLabel;
-class QLineEdit;
-class QWidget;
 
-// What the two search windows share: the filter panel's edits and the switch to the result panel.
-namespace SearchWindow {
+// A search window: a filter panel `panAvvio` of edits, each searching one card field, with
+// `btnCerca` and `btnAnnulla`, over a result panel `panContainer` that is a list window. A
+// successful search puts the results in place of the filters for good: one search per opening.
+class SearchWindowBase : public ListWindowBase
+{
+    Q_OBJECT
+protected:
+    struct Filter {
+        KeyEdit* edit;
+        int field; // of the card searched
+    };
 
-// The filter edits in their Return order: a yellow frame named "eff" + the edit's name minus
-// "txt" shows behind each while it has the focus, and Return moves the focus to the next one
-// (from the last back to the first) without starting the search. Nothing typed is converted.
-void setUpFilters(QWidget* window, const QList<KeyEdit*>& chain);
+    explicit SearchWindowBase(QWidget* parent);
 
-// Runs `handler` when a mouse button is pressed on `widget`, before its click.
-void onMousePress(QWidget* widget, std::function<void()> handler);
+    // After the form is set up: the list window, and the filters in their Return order. A yellow
+    // frame named "eff" + the edit's name minus "txt" shows behind each while it has the focus,
+    // and Return moves the focus to the next one (from the last back to the first) without
+    // starting the search. Nothing typed is converted.
+    void setUpSearch(const QList<Filter>& filters, const QString& printTitle);
 
-// The count line of the result panel.
-QString foundText(int count);
+    // The lines of the cards that `filters` find; false when the archive cannot be read.
+    virtual bool search(const QList<SearchFilter>& filters, QStringList& lines) = 0;
 
-struct ResultPanel {
-    QWidget* filters; // panAvvio
-    QWidget* results; // panContainer
-    LineList* list;   // lstRecords
-    QLabel* found;    // lblTrovate
-    QLineEdit* find;  // txtTrova
+    void FormShow() override;
+    void FormClose() override;
+
+protected slots:
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick();
+
+private:
+    QList<Filter> m_filters;
 };
-
-// Lists `lines` and puts the result panel in place of the filters, for good.
-void showResults(const ResultPanel& panel, QStringList lines);
-
-} // namespace SearchWindow

@@ -5,14 +5,15 @@
 #include "help/OpenURL.h"
 #include "platform/Modal.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WindowFrame.h"
 #include "ui_Guida.h"
 
 TfrmGuida::TfrmGuida(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmGuida)
 {
     setObjectName(QStringLiteral("frmGuida"));
     ui->setupUi(this);
-    LinkLook::fixFrame(this);
-    LinkLook::centreOnScreen(this);
+    WindowFrame::fix(this);
+    WindowFrame::centreOnScreen(this);
     LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());
     ui->lnkWeb->adjustSize();
     // Keeps the bold text off the frame and the scroll bar.

@@ -3,6 +3,7 @@
 #include "help/LinkLook.h"
 #include "help/Maker.h"
 #include "help/OpenURL.h"
+#include "platform/WindowFrame.h"
 #include "ui_Info.h"
 
 namespace {
@@ -24,8 +25,8 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmInfo)
 {
     setObjectName(QStringLiteral("frmInfo"));
     ui->setupUi(this);
-    LinkLook::fixFrame(this);
-    LinkLook::centreOnScreen(this);
+    WindowFrame::fix(this);
+    WindowFrame::centreOnScreen(this);
     ui->lnkWeb->setText(Maker::contactAddress());
     LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());
     ui->lnkWeb->adjustSize();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/WindowFrame.h"
+
 #include <QColor>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QWidget>
 
-// What the guide, information and splash windows share: their link colours and their
-// fixed, button-less frame.
+// What the guide, information and splash windows share: their link colours.
 namespace LinkLook {
 
 inline QColor restColour()
@@ -25,19 +25,15 @@ inline void setColour(QWidget* link, const QColor& colour)
     link->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
 }
 
-// Fixed size, a title bar with no buttons.
+// Kept for the export windows, which still call them by these names.
 inline void fixFrame(QDialog* window)
 {
-    window->setFixedSize(window->size());
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    WindowFrame::fix(window);
 }
 
 inline void centreOnScreen(QDialog* window)
 {
-    QWidget* owner = window->parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    WindowFrame::centreOnScreen(window);
 }
 
 } // namespace LinkLook

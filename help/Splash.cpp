@@ -3,6 +3,7 @@
 #include "help/LinkLook.h"
 #include "help/Maker.h"
 #include "help/OpenURL.h"
+#include "platform/WindowFrame.h"
 #include "ui_Splash.h"
 
 TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmSplash)
@@ -10,7 +11,7 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmSplash
     setObjectName(QStringLiteral("frmSplash"));
     ui->setupUi(this);
     // Centred over the window that opens it, as a dialog is by default.
-    LinkLook::fixFrame(this);
+    WindowFrame::fix(this);
     setWindowTitle(QStringLiteral(" Quorvida - ") + Maker::name());
     ui->lnkWeb->setText(Maker::webAddress());
     LinkLook::setColour(ui->lnkWeb, LinkLook::restColour());

@@ -8,7 +8,7 @@
 #include "payers/Province.h"
 #include "payers/SchedaEsecutore.h"
 #include "payers/TrovaEsecutori.h"
-#include "platform/CardMessages.h"
+#include "common/CardMessages.h"
 #include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FormatSettings.h"

@@ -61,30 +61,6 @@ private slots:
     void btnIbanClick();
     void impCodTariffaClick();
 
-    void cmdNuovoMouseMove();
-    void cmdFileMouseMove();
-    void cmdSalvaMouseMove();
-    void cmdTrovaMouseMove();
-    void cmdAnteprimaMouseMove();
-    void cmdStampaMouseMove();
-    void cmdPDFMouseMove();
-    void cmdRicontattaMouseMove();
-    void cmdEsportaMouseMove();
-    void cmdEliminaMouseMove();
-    void cmdGuidaMouseMove();
-    void cmdEsciMouseMove();
-    void cmdPrimoMouseMove();
-    void cmdIndietroMouseMove();
-    void cmdAvantiMouseMove();
-    void cmdUltimoMouseMove();
-    void btnEmailMouseMove();
-    void btnCodFiscMouseMove();
-    void btnPartitaIvaMouseMove();
-    void btnCartaMouseMove();
-    void btnIbanMouseMove();
-    void impCodTariffaMouseMove();
-    void chkRicontattaMouseMove();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -106,33 +106,15 @@ void TfrmEsecutori::connectFields()
 
 void TfrmEsecutori::connectHints()
 {
-    const std::pair<QWidget*, void (TfrmEsecutori::*)()> hints[] = {
-        {ui->cmdNuovo, &TfrmEsecutori::cmdNuovoMouseMove},
-        {ui->cmdFile, &TfrmEsecutori::cmdFileMouseMove},
-        {ui->cmdSalva, &TfrmEsecutori::cmdSalvaMouseMove},
-        {ui->cmdTrova, &TfrmEsecutori::cmdTrovaMouseMove},
-        {ui->cmdAnteprima, &TfrmEsecutori::cmdAnteprimaMouseMove},
-        {ui->cmdStampa, &TfrmEsecutori::cmdStampaMouseMove},
-        {ui->cmdPDF, &TfrmEsecutori::cmdPDFMouseMove},
-        {ui->cmdRicontatta, &TfrmEsecutori::cmdRicontattaMouseMove},
-        {ui->cmdEsporta, &TfrmEsecutori::cmdEsportaMouseMove},
-        {ui->cmdElimina, &TfrmEsecutori::cmdEliminaMouseMove},
-        {ui->cmdGuida, &TfrmEsecutori::cmdGuidaMouseMove},
-        {ui->cmdEsci, &TfrmEsecutori::cmdEsciMouseMove},
-        {ui->cmdPrimo, &TfrmEsecutori::cmdPrimoMouseMove},
-        {ui->cmdIndietro, &TfrmEsecutori::cmdIndietroMouseMove},
-        {ui->cmdAvanti, &TfrmEsecutori::cmdAvantiMouseMove},
-        {ui->cmdUltimo, &TfrmEsecutori::cmdUltimoMouseMove},
-        {ui->btnEmail, &TfrmEsecutori::btnEmailMouseMove},
-        {ui->btnCodFisc, &TfrmEsecutori::btnCodFiscMouseMove},
-        {ui->btnPartitaIva, &TfrmEsecutori::btnPartitaIvaMouseMove},
-        {ui->btnCarta, &TfrmEsecutori::btnCartaMouseMove},
-        {ui->btnIban, &TfrmEsecutori::btnIbanMouseMove},
-        {ui->impCodTariffa, &TfrmEsecutori::impCodTariffaMouseMove},
-        {ui->chkRicontatta, &TfrmEsecutori::chkRicontattaMouseMove},
-    };
-    for (const auto& [control, handler] : hints)
-        MouseMove::bind(control, [this, fn = handler] { (this->*fn)(); });
+    // Each control's explanation is its status tip in the form.
+    QWidget* const hinted[] = {
+        ui->cmdNuovo,  ui->cmdFile,       ui->cmdSalva,      ui->cmdTrova,      ui->cmdAnteprima,
+        ui->cmdStampa, ui->cmdPDF,        ui->cmdRicontatta, ui->cmdEsporta,    ui->cmdElimina,
+        ui->cmdGuida,  ui->cmdEsci,       ui->cmdPrimo,      ui->cmdIndietro,   ui->cmdAvanti,
+        ui->cmdUltimo, ui->btnEmail,      ui->btnCodFisc,    ui->btnPartitaIva, ui->btnCarta,
+        ui->btnIban,   ui->impCodTariffa, ui->chkRicontatta};
+    for (QWidget* control : hinted)
+        MouseMove::bind(control, [this, control] { showHint(control); });
 
     // Over the background the line empties; over edits, labels and pictures it stays.
     const QWidget* background[] = {
@@ -164,35 +146,8 @@ void TfrmEsecutori::connectHints()
 
 void TfrmEsecutori::showHint(const QWidget* control)
 {
-    // Each control's explanation is its status tip in the form.
     ui->panInfo->setText(control->statusTip());
 }
-
-// clang-format off
-void TfrmEsecutori::cmdNuovoMouseMove() { showHint(ui->cmdNuovo); }
-void TfrmEsecutori::cmdFileMouseMove() { showHint(ui->cmdFile); }
-void TfrmEsecutori::cmdSalvaMouseMove() { showHint(ui->cmdSalva); }
-void TfrmEsecutori::cmdTrovaMouseMove() { showHint(ui->cmdTrova); }
-void TfrmEsecutori::cmdAnteprimaMouseMove() { showHint(ui->cmdAnteprima); }
-void TfrmEsecutori::cmdStampaMouseMove() { showHint(ui->cmdStampa); }
-void TfrmEsecutori::cmdPDFMouseMove() { showHint(ui->cmdPDF); }
-void TfrmEsecutori::cmdRicontattaMouseMove() { showHint(ui->cmdRicontatta); }
-void TfrmEsecutori::cmdEsportaMouseMove() { showHint(ui->cmdEsporta); }
-void TfrmEsecutori::cmdEliminaMouseMove() { showHint(ui->cmdElimina); }
-void TfrmEsecutori::cmdGuidaMouseMove() { showHint(ui->cmdGuida); }
-void TfrmEsecutori::cmdEsciMouseMove() { showHint(ui->cmdEsci); }
-void TfrmEsecutori::cmdPrimoMouseMove() { showHint(ui->cmdPrimo); }
-void TfrmEsecutori::cmdIndietroMouseMove() { showHint(ui->cmdIndietro); }
-void TfrmEsecutori::cmdAvantiMouseMove() { showHint(ui->cmdAvanti); }
-void TfrmEsecutori::cmdUltimoMouseMove() { showHint(ui->cmdUltimo); }
-void TfrmEsecutori::btnEmailMouseMove() { showHint(ui->btnEmail); }
-void TfrmEsecutori::btnCodFiscMouseMove() { showHint(ui->btnCodFisc); }
-void TfrmEsecutori::btnPartitaIvaMouseMove() { showHint(ui->btnPartitaIva); }
-void TfrmEsecutori::btnCartaMouseMove() { showHint(ui->btnCarta); }
-void TfrmEsecutori::btnIbanMouseMove() { showHint(ui->btnIban); }
-void TfrmEsecutori::impCodTariffaMouseMove() { showHint(ui->impCodTariffa); }
-void TfrmEsecutori::chkRicontattaMouseMove() { showHint(ui->chkRicontatta); }
-// clang-format on
 
 void TfrmEsecutori::FormMouseMove()
 {

@@ -4,6 +4,7 @@
 
 #include "ui_Esecutori.h"
 
+#include "common/Attachments.h"
 #include "payers/EsecutoreCard.h"
 
 void TfrmEsecutori::pickTariffCode(const QString& code)
@@ -14,12 +15,7 @@ void TfrmEsecutori::pickTariffCode(const QString& code)
 void TfrmEsecutori::applyAttachments(const std::array<QString, 3>& files,
                                      const std::array<QString, 3>& descriptions)
 {
-    QLabel* const fileLabels[3] = {ui->lblFile01, ui->lblFile02, ui->lblFile03};
-    QLabel* const descLabels[3] = {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    for (int row = 0; row < 3; ++row) {
-        fileLabels[row]->setText(files[row]);
-        descLabels[row]->setText(descriptions[row]);
-    }
+    Attachments::apply(*ui, files, descriptions);
 }
 
 void TfrmEsecutori::loadCard(const TSchedaEsecutore& card, int number)

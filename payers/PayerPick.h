@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PickRoute.h"
+
 #include <QString>
 
 class TSchedaEsecutore;
@@ -17,3 +19,6 @@ struct PickedPayer {
 };
 
 PickedPayer PickedPayerOf(const TSchedaEsecutore& card);
+
+// A payer card picked in the payer search, with its 1-based number in the archive.
+inline PickRoute<const TSchedaEsecutore&, int> PayerPicks;

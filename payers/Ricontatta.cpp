@@ -5,34 +5,22 @@
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
 #include "payers/SchedaEsecutore.h"
-#include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
+#include "platform/LineList.h"
 
 #include "ui_Ricontatta.h"
-
-#include <QShowEvent>
 
 namespace {
 
 const char* const PrintTitle = "Riepilogo Esecutori da ricontattare";
 
-// The find key of the last Trova, kept while the program runs.
-QString LastKey;
-
 } // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmRicontatta)
+TfrmRicontatta::TfrmRicontatta(QWidget* parent) : ListWindowBase(parent), ui(new Ui::TfrmRicontatta)
 {
     setObjectName(QStringLiteral("frmRicontatta"));
     ui->setupUi(this);
-    ListWindow::setUp(this);
-    ui->titBanner->setText(QString::fromUtf8(PrintTitle));
-    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmRicontatta::btnChiudiClick);
-    connect(ui->btnTrova, &QPushButton::clicked, this, &TfrmRicontatta::btnTrovaClick);
-    connect(ui->btnStampa, &QPushButton::clicked, this, &TfrmRicontatta::btnStampaClick);
-    connect(ui->txtTrova, &KeyEdit::keyDown, this, &TfrmRicontatta::txtTrovaKeyDown);
-    ListWindow::onDoubleClick(ui->lstRecords, [this] { lstRecordsDblClick(); });
-    FormCreate();
+    setUpList(QString::fromUtf8(PrintTitle));
 }
 
 TfrmRicontatta::~TfrmRicontatta()
@@ -40,28 +28,9 @@ TfrmRicontatta::~TfrmRicontatta()
     delete ui;
 }
 
-void TfrmRicontatta::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TfrmRicontatta::done(int result)
-{
-    FormClose();
-    QDialog::done(result);
-}
-
-void TfrmRicontatta::FormCreate()
-{
-    FormatSettings::applyItalian();
-}
-
 void TfrmRicontatta::FormShow()
 {
-    LastKey.clear();
-    ui->txtTrova->clear();
+    clearFind();
     ui->lstRecords->clear();
     QStringList lines;
     // A failure ends the filling silently: the lines read until then are listed.
@@ -70,34 +39,9 @@ void TfrmRicontatta::FormShow()
     ui->txtTrova->setFocus();
 }
 
-void TfrmRicontatta::FormClose()
-{
-    ui->lstRecords->clear();
-}
-
-void TfrmRicontatta::btnChiudiClick()
-{
-    close();
-}
-
-void TfrmRicontatta::txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers)
-{
-    ListWindow::findBoxKeyDown(key, keyChar, ui->btnTrova);
-}
-
-void TfrmRicontatta::btnTrovaClick()
-{
-    ListWindow::find(ui->lstRecords, ui->txtTrova->text(), LastKey, this);
-}
-
-void TfrmRicontatta::btnStampaClick()
-{
-    ListWindow::print(ui->lstRecords, QString::fromUtf8(PrintTitle), this);
-}
-
 void TfrmRicontatta::lstRecordsDblClick()
 {
-    const QString line = ListWindow::selectedLine(ui->lstRecords);
+    const QString line = ui->lstRecords->selectedLine();
     if (!line.isEmpty()) {
         // Every equal card is loaded in archive order, so the last one is what remains. A failure
         // or a line no card gives any more closes the window without a word.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "common/ListWindowBase.h"
 
 namespace Ui {
 class TfrmRicontatta;
 }
 
 // The payers marked for re-contact; a double click loads one into the payer editor.
-class TfrmRicontatta : public QDialog
+class TfrmRicontatta : public ListWindowBase
 {
     Q_OBJECT
 public:
@@ -16,17 +16,7 @@ public:
 
     Ui::TfrmRicontatta* ui;
 
-private slots:
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void btnChiudiClick();
-    void txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    void FormShow() override;
+    void lstRecordsDblClick() override;
 };

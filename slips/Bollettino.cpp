@@ -3,7 +3,9 @@
 #include "ui_Bollettino.h"
 
 #include "app/Windows.h"
+#include "common/CardMessages.h"
 #include "platform/Clock.h"
+#include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
 #include "platform/FollowFocus.h"
 #include "platform/FormatSettings.h"
@@ -12,9 +14,6 @@
 #include "platform/StrUtils.h"
 #include "slips/BollettinoCard.h"
 #include "slips/SchedaBollettino.h"
-
-#include "platform/CardMessages.h"
-#include "platform/DesktopControls.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -54,6 +53,8 @@ TfrmBollettino::TfrmBollettino(QWidget* parent) : QWidget(parent), ui(new Ui::Tf
     setObjectName(QStringLiteral("frmBollettino"));
     connectCard();
     connectFields();
+    connectHints();
+    connectButtons();
     // On a screen smaller than the card it scrolls, and the field being filled stays in sight.
     FollowFocus::install(ui->scrContainer);
     FormCreate();

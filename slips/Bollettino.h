@@ -65,25 +65,6 @@ private slots:
     void txtMMExit();
     void txtAAExit();
 
-    void cmdNuovoMouseMove();
-    void cmdDuplicaMouseMove();
-    void cmdAllegaMouseMove();
-    void cmdImportaMouseMove();
-    void cmdSalvaMouseMove();
-    void cmdStampaMouseMove();
-    void cmdTrovaMouseMove();
-    void cmdDaSaldareMouseMove();
-    void cmdMarginiMouseMove();
-    void cmdEsportaMouseMove();
-    void cmdGuidaMouseMove();
-    void cmdEsciMouseMove();
-    void cmdPrimoMouseMove();
-    void cmdIndietroMouseMove();
-    void cmdAvantiMouseMove();
-    void cmdUltimoMouseMove();
-    void btnCodFiscMouseMove();
-    void impCodTariffaMouseMove();
-    void chkSaldatoMouseMove();
     void FormMouseMove();
 
     void cmdStampaClick();
@@ -105,6 +86,8 @@ private:
 
     void connectCard();
     void connectFields();
+    void connectHints();
+    void connectButtons();
     // Opens the year's archive for one operation; false after a failure.
     bool withSlipArchive(const std::function<bool(RecordArchive&)>& work);
     bool loadCard(RecordArchive& archive, int number);

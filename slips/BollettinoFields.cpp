@@ -102,50 +102,36 @@ void TfrmBollettino::connectFields()
     connect(u.txtGG, &KeyEdit::exited, this, &TfrmBollettino::txtGGExit);
     connect(u.txtMM, &KeyEdit::exited, this, &TfrmBollettino::txtMMExit);
     connect(u.txtAA, &KeyEdit::exited, this, &TfrmBollettino::txtAAExit);
+}
 
-    const std::pair<QWidget*, void (TfrmBollettino::*)()> hints[] = {
-        {u.cmdNuovo, &TfrmBollettino::cmdNuovoMouseMove},
-        {u.cmdDuplica, &TfrmBollettino::cmdDuplicaMouseMove},
-        {u.cmdAllega, &TfrmBollettino::cmdAllegaMouseMove},
-        {u.cmdImporta, &TfrmBollettino::cmdImportaMouseMove},
-        {u.cmdSalva, &TfrmBollettino::cmdSalvaMouseMove},
-        {u.cmdStampa, &TfrmBollettino::cmdStampaMouseMove},
-        {u.cmdTrova, &TfrmBollettino::cmdTrovaMouseMove},
-        {u.cmdDaSaldare, &TfrmBollettino::cmdDaSaldareMouseMove},
-        {u.cmdMargini, &TfrmBollettino::cmdMarginiMouseMove},
-        {u.cmdEsporta, &TfrmBollettino::cmdEsportaMouseMove},
-        {u.cmdGuida, &TfrmBollettino::cmdGuidaMouseMove},
-        {u.cmdEsci, &TfrmBollettino::cmdEsciMouseMove},
-        {u.cmdPrimo, &TfrmBollettino::cmdPrimoMouseMove},
-        {u.cmdIndietro, &TfrmBollettino::cmdIndietroMouseMove},
-        {u.cmdAvanti, &TfrmBollettino::cmdAvantiMouseMove},
-        {u.cmdUltimo, &TfrmBollettino::cmdUltimoMouseMove},
-        {u.btnCodFisc, &TfrmBollettino::btnCodFiscMouseMove},
-        {u.impCodTariffa, &TfrmBollettino::impCodTariffaMouseMove},
-        {u.chkSaldato, &TfrmBollettino::chkSaldatoMouseMove},
-        // The background: the window, the card and its printed pictures.
-        {this, &TfrmBollettino::FormMouseMove},
-        {u.scrContainer->viewport(), &TfrmBollettino::FormMouseMove},
-        {u.scrContents, &TfrmBollettino::FormMouseMove},
-        {u.panContainer, &TfrmBollettino::FormMouseMove},
-        {u.shpContainer, &TfrmBollettino::FormMouseMove},
-        {u.shpSezione01, &TfrmBollettino::FormMouseMove},
-        {u.shpSezione02, &TfrmBollettino::FormMouseMove},
-        {u.bkgSaldato, &TfrmBollettino::FormMouseMove},
-        {u.shpFrecce, &TfrmBollettino::FormMouseMove},
-        {u.panControlli, &TfrmBollettino::FormMouseMove},
-        {u.lblPosizione, &TfrmBollettino::FormMouseMove},
-        {u.imgDecoro, &TfrmBollettino::FormMouseMove},
-        {u.icoPoste01, &TfrmBollettino::FormMouseMove},
-        {u.icoPoste02, &TfrmBollettino::FormMouseMove},
-        {u.icoPoste03, &TfrmBollettino::FormMouseMove},
-        {u.icoPoste04, &TfrmBollettino::FormMouseMove},
-        {u.icoPoste05, &TfrmBollettino::FormMouseMove},
-        {u.icoPoste06, &TfrmBollettino::FormMouseMove},
-    };
-    for (const auto& [control, handler] : hints)
-        MouseMove::bind(control, [this, handler = handler] { (this->*handler)(); });
+void TfrmBollettino::connectHints()
+{
+    auto& u = *ui;
+    // Each control's explanation is its status tip in the form.
+    QWidget* const hinted[] = {u.cmdNuovo,   u.cmdDuplica,    u.cmdAllega, u.cmdImporta,
+                               u.cmdSalva,   u.cmdStampa,     u.cmdTrova,  u.cmdDaSaldare,
+                               u.cmdMargini, u.cmdEsporta,    u.cmdGuida,  u.cmdEsci,
+                               u.cmdPrimo,   u.cmdIndietro,   u.cmdAvanti, u.cmdUltimo,
+                               u.btnCodFisc, u.impCodTariffa, u.chkSaldato};
+    for (QWidget* control : hinted)
+        MouseMove::bind(control, [this, control] { showHint(control); });
+    // The background: the window, the card and its printed pictures.
+    QWidget* const background[] = {this,           u.scrContainer->viewport(),
+                                   u.scrContents,  u.panContainer,
+                                   u.shpContainer, u.shpSezione01,
+                                   u.shpSezione02, u.bkgSaldato,
+                                   u.shpFrecce,    u.panControlli,
+                                   u.lblPosizione, u.imgDecoro,
+                                   u.icoPoste01,   u.icoPoste02,
+                                   u.icoPoste03,   u.icoPoste04,
+                                   u.icoPoste05,   u.icoPoste06};
+    for (QWidget* widget : background)
+        MouseMove::bind(widget, [this] { FormMouseMove(); });
+}
 
+void TfrmBollettino::connectButtons()
+{
+    auto& u = *ui;
     connect(u.cmdStampa, &ImageButton::clicked, this, &TfrmBollettino::cmdStampaClick);
     connect(u.cmdTrova, &ImageButton::clicked, this, &TfrmBollettino::cmdTrovaClick);
     connect(u.cmdEsporta, &ImageButton::clicked, this, &TfrmBollettino::cmdEsportaClick);
@@ -228,28 +214,6 @@ void TfrmBollettino::showHint(const QWidget* control)
 {
     ui->panInfo->setText(control->statusTip());
 }
-
-// clang-format off
-void TfrmBollettino::cmdNuovoMouseMove() { showHint(ui->cmdNuovo); }
-void TfrmBollettino::cmdDuplicaMouseMove() { showHint(ui->cmdDuplica); }
-void TfrmBollettino::cmdAllegaMouseMove() { showHint(ui->cmdAllega); }
-void TfrmBollettino::cmdImportaMouseMove() { showHint(ui->cmdImporta); }
-void TfrmBollettino::cmdSalvaMouseMove() { showHint(ui->cmdSalva); }
-void TfrmBollettino::cmdStampaMouseMove() { showHint(ui->cmdStampa); }
-void TfrmBollettino::cmdTrovaMouseMove() { showHint(ui->cmdTrova); }
-void TfrmBollettino::cmdDaSaldareMouseMove() { showHint(ui->cmdDaSaldare); }
-void TfrmBollettino::cmdMarginiMouseMove() { showHint(ui->cmdMargini); }
-void TfrmBollettino::cmdEsportaMouseMove() { showHint(ui->cmdEsporta); }
-void TfrmBollettino::cmdGuidaMouseMove() { showHint(ui->cmdGuida); }
-void TfrmBollettino::cmdEsciMouseMove() { showHint(ui->cmdEsci); }
-void TfrmBollettino::cmdPrimoMouseMove() { showHint(ui->cmdPrimo); }
-void TfrmBollettino::cmdIndietroMouseMove() { showHint(ui->cmdIndietro); }
-void TfrmBollettino::cmdAvantiMouseMove() { showHint(ui->cmdAvanti); }
-void TfrmBollettino::cmdUltimoMouseMove() { showHint(ui->cmdUltimo); }
-void TfrmBollettino::btnCodFiscMouseMove() { showHint(ui->btnCodFisc); }
-void TfrmBollettino::impCodTariffaMouseMove() { showHint(ui->impCodTariffa); }
-void TfrmBollettino::chkSaldatoMouseMove() { showHint(ui->chkSaldato); }
-// clang-format on
 
 void TfrmBollettino::FormMouseMove()
 {

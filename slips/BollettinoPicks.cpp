@@ -4,6 +4,7 @@
 
 #include "ui_Bollettino.h"
 
+#include "common/Attachments.h"
 #include "payers/PayerPick.h"
 #include "slips/BollettinoCard.h"
 #include "slips/SlipPrint.h"
@@ -43,12 +44,7 @@ void TfrmBollettino::pickPayer(const PickedPayer& payer)
 void TfrmBollettino::applyAttachments(const std::array<QString, 3>& files,
                                       const std::array<QString, 3>& descriptions)
 {
-    QLabel* const fileLabels[3] = {ui->lblFile01, ui->lblFile02, ui->lblFile03};
-    QLabel* const descLabels[3] = {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03};
-    for (int row = 0; row < 3; ++row) {
-        fileLabels[row]->setText(files[row]);
-        descLabels[row]->setText(descriptions[row]);
-    }
+    Attachments::apply(*ui, files, descriptions);
 }
 
 void TfrmBollettino::loadCardsOfLine(const QString& line)

@@ -8,6 +8,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/ImageButton.h"
 #include "platform/KeyEdit.h"
+#include "platform/LineList.h"
 #include "platform/StrUtils.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/PaymentSummary.h"
@@ -116,7 +117,7 @@ void TfrmRiepCosti::btnStampaClick()
     }
     if (!Dialogs::question(QString::fromUtf8(PrintQuestion), this))
         return;
-    QStringList lines = ListWindow::lines(ui->lstRecords);
+    QStringList lines = ui->lstRecords->lines();
     lines << QStringLiteral("- - - - - - - - - - - - - - - -")
           << QStringLiteral("INTERVALLO SELEZIONATO:  ") + ui->lblIntervallo->text().trimmed()
           << QStringLiteral("TOTALE IMPORTI VERSATI:  € ") + ui->lblTotCosti->text().trimmed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "common/SearchWindow.h"
 
 namespace Ui {
 class TfrmTrovaBollettini;
@@ -8,7 +8,7 @@ class TfrmTrovaBollettini;
 
 // Finds the slips of the year open in the slip editor by up to ten filters and lists them; a
 // double click loads one into the editor. One search per opening.
-class TfrmTrovaBollettini : public QDialog
+class TfrmTrovaBollettini : public SearchWindowBase
 {
     Q_OBJECT
 public:
@@ -17,23 +17,7 @@ public:
 
     Ui::TfrmTrovaBollettini* ui;
 
-    // The caller tag (common/CallerTags.h) naming the window the result goes to.
-    void setCaller(const char* tag);
-
-private slots:
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
-    void txtTrovaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void done(int result) override;
+    bool search(const QList<SearchFilter>& filters, QStringList& lines) override;
+    void lstRecordsDblClick() override;
 };

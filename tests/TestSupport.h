@@ -5,13 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/PickRoutes.h"
 #include "platform/Clock.h"
 #include "platform/DesktopControls.h"
 #include "platform/FormatSettings.h"
 #include "platform/ProgramFolder.h"
 
 // Every test runs in a temporary program folder, with a fixed clock and a pinned locale, its
-// edits and buttons behaving as in the program.
+// edits and buttons behaving as in the program and its picks going where the program sends them.
 class TestEnvironment
 {
 public:
@@ -21,6 +22,7 @@ public:
         DesktopControls::install();
         ProgramFolder::setOverride(m_dir.path());
         Clock::setFixedToday(today);
+        ConnectPickRoutes();
     }
     ~TestEnvironment()
     {

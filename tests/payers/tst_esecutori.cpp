@@ -807,13 +807,17 @@ void TestEsecutori::hints()
     auto* widget = m_w->findChild<QWidget*>(control);
     hover(widget, QPoint(widget->width() / 2, widget->height() / 2));
     QTRY_COMPARE(ui->panInfo->text(), text);
-    // Over an edit, its label or a section picture the line keeps its text.
+    const QImage shown = ui->panInfo->grab().toImage();
+    // Over an edit, its label or a section picture the line keeps its text. The move is handled
+    // when it is delivered; whatever it posted runs before the line is drawn and compared.
     for (QWidget* other :
          {static_cast<QWidget*>(ui->txtEsecutore), static_cast<QWidget*>(ui->lblCampo01),
           m_w->findChild<QWidget*>("imgSezione01")}) {
         hover(other, QPoint(5, 5));
-        QTest::qWait(1);
+        QCOMPARE(QApplication::widgetAt(other->mapToGlobal(QPoint(5, 5))), other);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(ui->panInfo->text(), text);
+        QCOMPARE(ui->panInfo->grab().toImage(), shown);
     }
 }
 

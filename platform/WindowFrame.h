@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// The frame of the program's fixed windows: their designed size, a title bar with no buttons
+// (they close through their own buttons), the middle of the screen.
+namespace WindowFrame {
+
+// Fixed at the size the form gives; a dialog's title bar without buttons.
+void fix(QWidget* window);
+
+// In the middle of the owner's screen, or of the primary screen for a window without owner.
+void centreOnScreen(QWidget* window);
+
+} // namespace WindowFrame
