@@ -8,7 +8,6 @@
 #include "platform/FormatSettings.h"
 #include "platform/ImageButton.h"
 #include "platform/KeyEdit.h"
-#include "platform/StrUtils.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/PaymentSummary.h"
 
