@@ -2,6 +2,12 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <span>
+
+class QObject;
+class QWidget;
+
 // The application-wide windows, created once at start in a fixed order and reachable by name.
 class TfrmPassword;
 class TfrmAvvio;
@@ -53,6 +59,20 @@ extern TfrmExpEsecutori* frmExpEsecutori;
 extern TfrmMenuRiepCosti* frmMenuRiepCosti;
 extern TfrmRiepCosti* frmRiepCosti;
 
+// One application-wide window: its instance, how a window of its class is made, and whether
+// making one sets the process-wide date and decimal formats.
+struct ApplicationWindow {
+    const char* instanceName;
+    bool setsFormats;
+    QWidget* (*create)(QWidget* owner);
+    // The instance by its typed name (frmAvvio ...), null while it does not exist.
+    QWidget* (*instance)();
+    void (*setInstance)(QWidget* window);
+};
+
+// The 24 windows in their creation order; destruction runs it backwards.
+std::span<const ApplicationWindow> ApplicationWindows();
+
 // Creates the 24 windows in their order; the first is the main window.
 void CreateApplicationWindows();
 // Shows the main window, the access password window: the only window visible at start.
@@ -60,6 +80,12 @@ void ShowMainWindow();
 // The start of the program: creates the main window, shows it and lets it paint, then creates
 // the other 23 in their order. Whatever the user does meanwhile waits until every window exists.
 void StartApplicationWindows();
+// True once all 24 windows exist.
+bool ApplicationWindowsExist();
+// For a handler of the main window that reaches further than itself: while the other windows
+// are still being made at start it is run again, queued, once they all exist (unless `context`
+// is gone by then) and true is returned; once they exist it returns false and the handler goes on.
+bool WaitForApplicationWindows(QObject* context, std::function<void()> handler);
 // Brings back the start window, maximized, when a working window closes (if it exists).
 void ShowStartWindow();
 // Frees them in reverse order (tests, and the end of the program).
