@@ -161,6 +161,12 @@ void createMainWindow()
     create(AllWindows[0]);
 }
 
+bool ApplicationWindowsExist()
+{
+    // The last one made exists.
+    return std::rbegin(AllWindows)->instance() != nullptr;
+}
+
 // Once every window exists: what connects the windows to one another belongs here.
 void windowsCreated()
 {
@@ -200,12 +206,6 @@ void StartApplicationWindows()
     ShowMainWindow();
     paintBeforeInput(frmPassword);
     createOtherWindows();
-}
-
-bool ApplicationWindowsExist()
-{
-    // The last one made exists.
-    return std::rbegin(AllWindows)->instance() != nullptr;
 }
 
 bool WaitForApplicationWindows(QObject* context, std::function<void()> handler)

@@ -80,11 +80,10 @@ void ShowMainWindow();
 // The start of the program: creates the main window, shows it and lets it paint, then creates
 // the other 23 in their order. Whatever the user does meanwhile waits until every window exists.
 void StartApplicationWindows();
-// True once all 24 windows exist.
-bool ApplicationWindowsExist();
-// For a handler of the main window that reaches further than itself: while the other windows
-// are still being made at start it is run again, queued, once they all exist (unless `context`
-// is gone by then) and true is returned; once they exist it returns false and the handler goes on.
+// Called first by a handler of the main window that reaches another window. Before every window
+// exists (the first moments of the start) it keeps the handler to run again, queued, once they
+// all do (unless `context` is gone by then) and returns true: the handler returns at once. Once
+// they exist it returns false and the handler goes on.
 bool WaitForApplicationWindows(QObject* context, std::function<void()> handler);
 // Brings back the start window, maximized, when a working window closes (if it exists).
 void ShowStartWindow();
