@@ -234,6 +234,9 @@ void TestWindows::passwordButtonBeforeTheOtherWindows()
             visible << window->objectName();
     QCOMPARE(visible, shown.isEmpty() ? QStringList() : QStringList{shown});
 
+    // Hidden first: a window freed while shown would lose its focus half destroyed.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
     DestroyApplicationWindows();
     QFile::remove(PasswordFile::path());
 }
