@@ -89,6 +89,9 @@ void TfrmPassword::txtPasswordKeyDown(int& key, QChar&)
 // Reads the file afresh and never writes it: the settings object is dropped unreleased.
 void TfrmPassword::cmdOKClick()
 {
+    // Before the other windows exist (the first moments of the start) it waits for them.
+    if (WaitForApplicationWindows(this, [this] { cmdOKClick(); }))
+        return;
     const IniFile FileIni(PasswordFile::path());
     if (FileIni.readFailed()) {
         Dialogs::showMessage(readingFailed(), this);
@@ -115,12 +118,16 @@ void TfrmPassword::cmdOKClick()
 
 void TfrmPassword::cmdEsciClick()
 {
+    if (WaitForApplicationWindows(this, [this] { cmdEsciClick(); }))
+        return;
     close();
     AppExit::request();
 }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
+    if (WaitForApplicationWindows(this, [this] { btnCambiaPasswordClick(); }))
+        return;
     frmCambiaPassword->show();
     hide();
 }
@@ -140,6 +147,6 @@ void TfrmPassword::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     // There is no close box, but the window manager can still close the window: that ends the
     // program as Esci does, instead of leaving it running with no window.
-    if (event->spontaneous())
+    if (event->spontaneous() && !WaitForApplicationWindows(this, [] { AppExit::request(); }))
         AppExit::request();
 }

@@ -18,18 +18,21 @@
 #include "payers/Ricontatta.h"
 #include "payers/TrovaEsecutori.h"
 #include "slips/Bollettino.h"
-#include "slips/DaSaldare.h"
 #include "slips/ExpBollettini.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/RiepCosti.h"
-#include "slips/Scadute.h"
+#include "slips/SlipList.h"
 #include "slips/StampaBol.h"
 #include "slips/TrovaBollettini.h"
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
+
+#include <iterator>
+#include <utility>
 
 TfrmPassword* frmPassword = nullptr;
 TfrmAvvio* frmAvvio = nullptr;
@@ -58,12 +61,56 @@ TfrmRiepCosti* frmRiepCosti = nullptr;
 
 namespace {
 
+template <typename T, T*& Instance>
+constexpr ApplicationWindow windowOf(const char* instanceName, bool setsFormats)
+{
+    return {instanceName, setsFormats, [](QWidget* owner) -> QWidget* { return new T(owner); },
+            []() -> QWidget* { return Instance; },
+            [](QWidget* window) { Instance = static_cast<T*>(window); }};
+}
+
+constexpr ApplicationWindow AllWindows[] = {
+    windowOf<TfrmPassword, frmPassword>("frmPassword", false),
+    windowOf<TfrmAvvio, frmAvvio>("frmAvvio", true),
+    windowOf<TfrmCambiaPassword, frmCambiaPassword>("frmCambiaPassword", false),
+    windowOf<TfrmCarta, frmCarta>("frmCarta", true),
+    windowOf<TfrmCodFisc, frmCodFisc>("frmCodFisc", true),
+    windowOf<TfrmGuida, frmGuida>("frmGuida", false),
+    windowOf<TfrmIban, frmIban>("frmIban", true),
+    windowOf<TfrmInfo, frmInfo>("frmInfo", false),
+    windowOf<TfrmPartitaIva, frmPartitaIva>("frmPartitaIva", true),
+    windowOf<TfrmSplash, frmSplash>("frmSplash", false),
+    windowOf<TfrmBollettino, frmBollettino>("frmBollettino", true),
+    windowOf<TfrmAllegaCartella, frmAllegaCartella>("frmAllegaCartella", false),
+    windowOf<TfrmStampaBol, frmStampaBol>("frmStampaBol", false),
+    windowOf<TfrmDaSaldare, frmDaSaldare>("frmDaSaldare", true),
+    windowOf<TfrmTrovaBollettini, frmTrovaBollettini>("frmTrovaBollettini", true),
+    windowOf<TfrmExpBollettini, frmExpBollettini>("frmExpBollettini", false),
+    windowOf<TfrmVoci_Tariffa, frmVoci_Tariffa>("frmVoci_Tariffa", true),
+    windowOf<TfrmScadute, frmScadute>("frmScadute", true),
+    windowOf<TfrmEsecutori, frmEsecutori>("frmEsecutori", true),
+    windowOf<TfrmRicontatta, frmRicontatta>("frmRicontatta", true),
+    windowOf<TfrmTrovaEsecutori, frmTrovaEsecutori>("frmTrovaEsecutori", true),
+    windowOf<TfrmExpEsecutori, frmExpEsecutori>("frmExpEsecutori", false),
+    windowOf<TfrmMenuRiepCosti, frmMenuRiepCosti>("frmMenuRiepCosti", true),
+    windowOf<TfrmRiepCosti, frmRiepCosti>("frmRiepCosti", true),
+};
+static_assert(std::size(AllWindows) == 24);
+
 QStringList gCreated;
 
-template <typename T> T* created(T* window)
+// Handlers of the main window that came before the other windows existed.
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> handler;
+};
+QList<Waiting> gWaiting;
+
+void create(const ApplicationWindow& window)
 {
-    gCreated << window->objectName();
-    return window;
+    QWidget* made = window.create(nullptr);
+    window.setInstance(made);
+    gCreated << made->objectName();
 }
 
 // Ends a local event loop once the watched window has been exposed, and so painted.
@@ -111,38 +158,42 @@ void paintBeforeInput(QWidget* window)
 void createMainWindow()
 {
     gCreated.clear();
-    frmPassword = created(new TfrmPassword());
+    create(AllWindows[0]);
+}
+
+bool ApplicationWindowsExist()
+{
+    // The last one made exists.
+    return std::rbegin(AllWindows)->instance() != nullptr;
+}
+
+// Once every window exists: what connects the windows to one another belongs here.
+void windowsCreated()
+{
+    ConnectPickRoutes();
+    // What was asked of the main window before runs now, in order, queued for the program's
+    // event loop: inside the start-up's wait for the first paint an exit request would end only
+    // that wait.
+    for (Waiting& waiting : std::exchange(gWaiting, {})) {
+        if (waiting.context)
+            QMetaObject::invokeMethod(waiting.context, std::move(waiting.handler),
+                                      Qt::QueuedConnection);
+    }
 }
 
 void createOtherWindows()
 {
-    frmAvvio = created(new TfrmAvvio());
-    frmCambiaPassword = created(new TfrmCambiaPassword());
-    frmCarta = created(new TfrmCarta());
-    frmCodFisc = created(new TfrmCodFisc());
-    frmGuida = created(new TfrmGuida());
-    frmIban = created(new TfrmIban());
-    frmInfo = created(new TfrmInfo());
-    frmPartitaIva = created(new TfrmPartitaIva());
-    frmSplash = created(new TfrmSplash());
-    frmBollettino = created(new TfrmBollettino());
-    frmAllegaCartella = created(new TfrmAllegaCartella());
-    frmStampaBol = created(new TfrmStampaBol());
-    frmDaSaldare = created(new TfrmDaSaldare());
-    frmTrovaBollettini = created(new TfrmTrovaBollettini());
-    frmExpBollettini = created(new TfrmExpBollettini());
-    frmVoci_Tariffa = created(new TfrmVoci_Tariffa());
-    frmScadute = created(new TfrmScadute());
-    frmEsecutori = created(new TfrmEsecutori());
-    frmRicontatta = created(new TfrmRicontatta());
-    frmTrovaEsecutori = created(new TfrmTrovaEsecutori());
-    frmExpEsecutori = created(new TfrmExpEsecutori());
-    frmMenuRiepCosti = created(new TfrmMenuRiepCosti());
-    frmRiepCosti = created(new TfrmRiepCosti());
-    ConnectPickRoutes();
+    for (const ApplicationWindow& window : std::span(AllWindows).subspan(1))
+        create(window);
+    windowsCreated();
 }
 
 } // namespace
+
+std::span<const ApplicationWindow> ApplicationWindows()
+{
+    return AllWindows;
+}
 
 void CreateApplicationWindows()
 {
@@ -158,6 +209,14 @@ void StartApplicationWindows()
     createOtherWindows();
 }
 
+bool WaitForApplicationWindows(QObject* context, std::function<void()> handler)
+{
+    if (ApplicationWindowsExist())
+        return false;
+    gWaiting.append({context, std::move(handler)});
+    return true;
+}
+
 void ShowMainWindow()
 {
     frmPassword->show();
@@ -171,54 +230,11 @@ void ShowStartWindow()
 
 void DestroyApplicationWindows()
 {
-    delete frmRiepCosti;
-    frmRiepCosti = nullptr;
-    delete frmMenuRiepCosti;
-    frmMenuRiepCosti = nullptr;
-    delete frmExpEsecutori;
-    frmExpEsecutori = nullptr;
-    delete frmTrovaEsecutori;
-    frmTrovaEsecutori = nullptr;
-    delete frmRicontatta;
-    frmRicontatta = nullptr;
-    delete frmEsecutori;
-    frmEsecutori = nullptr;
-    delete frmScadute;
-    frmScadute = nullptr;
-    delete frmVoci_Tariffa;
-    frmVoci_Tariffa = nullptr;
-    delete frmExpBollettini;
-    frmExpBollettini = nullptr;
-    delete frmTrovaBollettini;
-    frmTrovaBollettini = nullptr;
-    delete frmDaSaldare;
-    frmDaSaldare = nullptr;
-    delete frmStampaBol;
-    frmStampaBol = nullptr;
-    delete frmAllegaCartella;
-    frmAllegaCartella = nullptr;
-    delete frmBollettino;
-    frmBollettino = nullptr;
-    delete frmSplash;
-    frmSplash = nullptr;
-    delete frmPartitaIva;
-    frmPartitaIva = nullptr;
-    delete frmInfo;
-    frmInfo = nullptr;
-    delete frmIban;
-    frmIban = nullptr;
-    delete frmGuida;
-    frmGuida = nullptr;
-    delete frmCodFisc;
-    frmCodFisc = nullptr;
-    delete frmCarta;
-    frmCarta = nullptr;
-    delete frmCambiaPassword;
-    frmCambiaPassword = nullptr;
-    delete frmAvvio;
-    frmAvvio = nullptr;
-    delete frmPassword;
-    frmPassword = nullptr;
+    gWaiting.clear();
+    for (auto window = std::rbegin(AllWindows); window != std::rend(AllWindows); ++window) {
+        delete window->instance();
+        window->setInstance(nullptr);
+    }
 }
 
 QStringList CreatedWindowNames()

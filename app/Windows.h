@@ -2,6 +2,12 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <span>
+
+class QObject;
+class QWidget;
+
 // The application-wide windows, created once at start in a fixed order and reachable by name.
 class TfrmPassword;
 class TfrmAvvio;
@@ -53,6 +59,20 @@ extern TfrmExpEsecutori* frmExpEsecutori;
 extern TfrmMenuRiepCosti* frmMenuRiepCosti;
 extern TfrmRiepCosti* frmRiepCosti;
 
+// One application-wide window: its instance, how a window of its class is made, and whether
+// making one sets the process-wide date and decimal formats.
+struct ApplicationWindow {
+    const char* instanceName;
+    bool setsFormats;
+    QWidget* (*create)(QWidget* owner);
+    // The instance by its typed name (frmAvvio ...), null while it does not exist.
+    QWidget* (*instance)();
+    void (*setInstance)(QWidget* window);
+};
+
+// The 24 windows in their creation order; destruction runs it backwards.
+std::span<const ApplicationWindow> ApplicationWindows();
+
 // Creates the 24 windows in their order; the first is the main window.
 void CreateApplicationWindows();
 // Shows the main window, the access password window: the only window visible at start.
@@ -60,6 +80,11 @@ void ShowMainWindow();
 // The start of the program: creates the main window, shows it and lets it paint, then creates
 // the other 23 in their order. Whatever the user does meanwhile waits until every window exists.
 void StartApplicationWindows();
+// Called first by a handler of the main window that reaches another window. Before every window
+// exists (the first moments of the start) it keeps the handler to run again, queued, once they
+// all do (unless `context` is gone by then) and returns true: the handler returns at once. Once
+// they exist it returns false and the handler goes on.
+bool WaitForApplicationWindows(QObject* context, std::function<void()> handler);
 // Brings back the start window, maximized, when a working window closes (if it exists).
 void ShowStartWindow();
 // Frees them in reverse order (tests, and the end of the program).

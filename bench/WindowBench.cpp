@@ -21,13 +21,12 @@
 #include "platform/LineList.h"
 #include "platform/ProgramFolder.h"
 #include "slips/Bollettino.h"
-#include "slips/DaSaldare.h"
 #include "slips/ExpBollettini.h"
 #include "slips/ExpBollettiniRows.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/RiepCosti.h"
-#include "slips/Scadute.h"
 #include "slips/SchedaBollettino.h"
+#include "slips/SlipList.h"
 #include "slips/TrovaBollettini.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 
 #include "help/Guida.h"
 #include "help/GuideTopics.h"
-#include "help/LinkLook.h"
 #include "help/OpenURL.h"
 #include "platform/Dialogs.h"
 #include "platform/MouseMove.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
+#include "platform/WindowFrame.h"
 
 #include <QHeaderView>
 #include <QShowEvent>
@@ -41,8 +41,8 @@ ExportWindow::ExportWindow(const ExportDescriptor& descriptor, QWidget* parent)
     setObjectName(QString::fromLatin1(descriptor.name));
     setWindowTitle(QString::fromUtf8(descriptor.caption));
     ui->imgLogo->setPicture(QString::fromLatin1(descriptor.logo));
-    LinkLook::fixFrame(this);
-    LinkLook::centreOnScreen(this);
+    WindowFrame::fix(this);
+    WindowFrame::centreOnScreen(this);
     setUpGrid();
 
     connect(ui->cmdEsporta, &ImageButton::clicked, this, &ExportWindow::cmdEsportaClick);

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/WindowFrame.h"
-
 #include <QColor>
-#include <QDialog>
 #include <QWidget>
 
 // What the guide, information and splash windows share: their link colours.
@@ -23,17 +20,6 @@ inline QColor pressedColour()
 inline void setColour(QWidget* link, const QColor& colour)
 {
     link->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-}
-
-// Kept for the export windows, which still call them by these names.
-inline void fixFrame(QDialog* window)
-{
-    WindowFrame::fix(window);
-}
-
-inline void centreOnScreen(QDialog* window)
-{
-    WindowFrame::centreOnScreen(window);
 }
 
 } // namespace LinkLook

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -18,6 +21,38 @@ QStringList patternsOf(const QString& filter)
     return match.hasMatch() ? match.captured(1).split(u' ', Qt::SkipEmptyParts) : QStringList();
 }
 
+// The file model writes sizes and dates in the system's locale; the dialog shows them in the
+// program's own (Italian) one, like every other date and number: "20/09/22 15:27", "66,89 KiB".
+class ProgramLocaleFiles : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale locale;
+        switch (index.column()) {
+        case SizeColumn:
+            // A folder has no size to show.
+            if (!files->isDir(source))
+                return locale.formattedDataSize(files->size(source));
+            break;
+        case DateColumn:
+            return locale.toString(files->lastModified(source), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of QFileSystemModel: name, size, type, date modified.
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
 } // namespace
 
 namespace FileDialog {
@@ -31,6 +66,9 @@ Choice openFile(const Request& request, QWidget* parent)
                        request.start);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // A native dialog would not show through the proxy.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ProgramLocaleFiles(&dialog));
     if (patternsOf(request.filter).contains(QStringLiteral("*.*"))) {
         // Here "*.*" would hide every name without a dot: the dialog filters on "*" and shows
         // the filter's own text.

@@ -163,13 +163,6 @@ QString IniFile::readString(const QString& section, const QString& key,
     return e ? e->value : defaultValue;
 }
 
-int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
-{
-    bool ok = false;
-    const int value = readString(section, key, QString()).trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
-}
-
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     // A line break would end the line early and plant what follows as a key or section of its
@@ -192,11 +185,6 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     }
     target->entries.append(Entry{key, value});
     return true;
-}
-
-void IniFile::writeInteger(const QString& section, const QString& key, int value)
-{
-    writeString(section, key, QString::number(value));
 }
 
 QByteArray IniFile::toBytes() const

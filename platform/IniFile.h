@@ -32,13 +32,10 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
-    // The trimmed value as a decimal whole number, or the default when missing or not a number.
-    int readInteger(const QString& section, const QString& key, int defaultValue) const;
 
     // Changes the value of the key, adding the section and the key at the end when missing. A
     // name or value holding a line break is refused: false, and nothing changes.
     bool writeString(const QString& section, const QString& key, const QString& value);
-    void writeInteger(const QString& section, const QString& key, int value);
 
     // Writes the whole content back to the file; false when it could not be written. A file that
     // exists but could not be read is never overwritten.

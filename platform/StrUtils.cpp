@@ -84,11 +84,6 @@ bool IsDate(const QString& text)
     return StrToDate(text).isValid();
 }
 
-QString DateToStr(const QDate& date)
-{
-    return date.toString(FormatSettings::shortDateFormat());
-}
-
 QString UpperAZ(const QString& text)
 {
     QString out = text;

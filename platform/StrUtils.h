@@ -16,7 +16,6 @@ bool IsStrANumber(const QString& text);
 bool IsDate(const QString& text);
 // Converts with the short date format in force; an invalid QDate when it does not convert.
 QDate StrToDate(const QString& text);
-QString DateToStr(const QDate& date);
 
 // Case folding touches only A-Z and a-z: accented letters stay as typed.
 QString UpperAZ(const QString& text);

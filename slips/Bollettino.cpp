@@ -43,8 +43,10 @@ const QString kDuplicatePressSave =
 
 void subNuovoRecord()
 {
-    if (frmBollettino)
-        frmBollettino->NewCard();
+    if (!frmBollettino)
+        return;
+    ClearScheda(*frmBollettino->ui);
+    frmBollettino->ui->txtImporto->setFocus();
 }
 
 TfrmBollettino::TfrmBollettino(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmBollettino)
@@ -125,18 +127,12 @@ void TfrmBollettino::btnApriClick()
     setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
     ui->panAvvio->hide();
     ui->panContainer->show();
-    NewCard();
-}
-
-void TfrmBollettino::NewCard()
-{
-    ClearScheda(*ui);
-    ui->txtImporto->setFocus();
+    subNuovoRecord();
 }
 
 void TfrmBollettino::cmdNuovoClick()
 {
-    NewCard();
+    subNuovoRecord();
 }
 
 bool TfrmBollettino::withSlipArchive(const std::function<bool(RecordArchive&)>& work)

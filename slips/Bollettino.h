@@ -23,9 +23,6 @@ public:
     explicit TfrmBollettino(QWidget* parent = nullptr);
     ~TfrmBollettino() override;
 
-    // Clears the card for a new slip and puts the focus on the amount.
-    void NewCard();
-
     // What other windows put into the card shown: a tariff code picked from the tariff list, a
     // payer picked in the payer search (the rest of the slip stays as it is), the attachments
     // applied in the attachments window, the card of a line chosen in a slip list.
@@ -97,7 +94,9 @@ private:
     void applyCentsRule();
 
     int NumScheda = 0;
+
+    friend void subNuovoRecord();
 };
 
-// Clears the card of frmBollettino for a new slip.
+// Clears the card of frmBollettino for a new slip and puts the focus on the amount.
 void subNuovoRecord();

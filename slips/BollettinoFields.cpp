@@ -18,10 +18,9 @@
 #include "platform/Modal.h"
 #include "platform/MouseMove.h"
 #include "platform/StrUtils.h"
-#include "slips/DaSaldare.h"
 #include "slips/ExpBollettini.h"
 #include "slips/NumeroToStringa.h"
-#include "slips/Scadute.h"
+#include "slips/SlipList.h"
 #include "slips/StampaBol.h"
 #include "slips/TrovaBollettini.h"
 

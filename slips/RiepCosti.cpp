@@ -9,7 +9,6 @@
 #include "platform/ImageButton.h"
 #include "platform/KeyEdit.h"
 #include "platform/LineList.h"
-#include "platform/StrUtils.h"
 #include "slips/MenuRiepCosti.h"
 #include "slips/PaymentSummary.h"
 

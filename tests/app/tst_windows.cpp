@@ -10,78 +10,38 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "app/Avvio.h"
-#include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "app/PasswordFile.h"
 #include "app/Windows.h"
-#include "checks/Carta.h"
-#include "checks/CodFisc.h"
-#include "checks/Iban.h"
-#include "checks/PartitaIva.h"
-#include "checks/Voci_Tariffa.h"
-#include "common/AllegaCartella.h"
-#include "help/Guida.h"
-#include "help/Info.h"
-#include "help/Splash.h"
-#include "payers/Esecutori.h"
-#include "payers/ExpEsecutori.h"
-#include "payers/Ricontatta.h"
-#include "payers/TrovaEsecutori.h"
+#include "help/DefaultPassword.h"
+#include "platform/AppExit.h"
 #include "platform/FormatSettings.h"
-#include "slips/Bollettino.h"
-#include "slips/DaSaldare.h"
-#include "slips/ExpBollettini.h"
-#include "slips/MenuRiepCosti.h"
-#include "slips/RiepCosti.h"
-#include "slips/Scadute.h"
-#include "slips/StampaBol.h"
-#include "slips/TrovaBollettini.h"
-
-using WindowFactory = std::function<QWidget*()>;
-Q_DECLARE_METATYPE(WindowFactory)
+#include "platform/KeyEdit.h"
 
 namespace {
 
+using Factory = std::function<QWidget*(QWidget*)>;
+
 // Every window, created with the owner it is opened over (or none).
-const QList<std::pair<const char*, std::function<QWidget*(QWidget*)>>>& windowClasses()
+const QList<std::pair<QString, Factory>>& windowClasses()
 {
-    static const QList<std::pair<const char*, std::function<QWidget*(QWidget*)>>> classes = {
-        {"TfrmPassword", [](QWidget* p) { return new TfrmPassword(p); }},
-        {"TfrmAvvio", [](QWidget* p) { return new TfrmAvvio(p); }},
-        {"TfrmCambiaPassword", [](QWidget* p) { return new TfrmCambiaPassword(p); }},
-        {"TfrmCarta", [](QWidget* p) { return new TfrmCarta(p); }},
-        {"TfrmCodFisc", [](QWidget* p) { return new TfrmCodFisc(p); }},
-        {"TfrmGuida", [](QWidget* p) { return new TfrmGuida(p); }},
-        {"TfrmIban", [](QWidget* p) { return new TfrmIban(p); }},
-        {"TfrmInfo", [](QWidget* p) { return new TfrmInfo(p); }},
-        {"TfrmPartitaIva", [](QWidget* p) { return new TfrmPartitaIva(p); }},
-        {"TfrmSplash", [](QWidget* p) { return new TfrmSplash(p); }},
-        {"TfrmBollettino", [](QWidget* p) { return new TfrmBollettino(p); }},
-        {"TfrmAllegaCartella", [](QWidget* p) { return new TfrmAllegaCartella(p); }},
-        {"TfrmStampaBol", [](QWidget* p) { return new TfrmStampaBol(p); }},
-        {"TfrmDaSaldare", [](QWidget* p) { return new TfrmDaSaldare(p); }},
-        {"TfrmTrovaBollettini", [](QWidget* p) { return new TfrmTrovaBollettini(p); }},
-        {"TfrmExpBollettini", [](QWidget* p) { return new TfrmExpBollettini(p); }},
-        {"TfrmVoci_Tariffa", [](QWidget* p) { return new TfrmVoci_Tariffa(p); }},
-        {"TfrmScadute", [](QWidget* p) { return new TfrmScadute(p); }},
-        {"TfrmEsecutori", [](QWidget* p) { return new TfrmEsecutori(p); }},
-        {"TfrmRicontatta", [](QWidget* p) { return new TfrmRicontatta(p); }},
-        {"TfrmTrovaEsecutori", [](QWidget* p) { return new TfrmTrovaEsecutori(p); }},
-        {"TfrmExpEsecutori", [](QWidget* p) { return new TfrmExpEsecutori(p); }},
-        {"TfrmMenuRiepCosti", [](QWidget* p) { return new TfrmMenuRiepCosti(p); }},
-        {"TfrmRiepCosti", [](QWidget* p) { return new TfrmRiepCosti(p); }},
+    static const QList<std::pair<QString, Factory>> classes = [] {
+        QList<std::pair<QString, Factory>> all;
+        for (const ApplicationWindow& window : ApplicationWindows())
+            all.append({QLatin1String(window.instanceName), window.create});
         // What the standard dialogs and the messages are made of.
-        {"QMessageBox",
-         [](QWidget* p) {
-             auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvida"),
-                                         QStringLiteral("Attenzione: prova."),
-                                         QMessageBox::Ok | QMessageBox::Cancel, p);
-             new QLineEdit(box);
-             new QComboBox(box);
-             new QCheckBox(box);
-             return box;
-         }},
-    };
+        all.append({QStringLiteral("QMessageBox"), [](QWidget* p) {
+                        auto* box =
+                            new QMessageBox(QMessageBox::Warning, QStringLiteral("Quorvida"),
+                                            QStringLiteral("Attenzione: prova."),
+                                            QMessageBox::Ok | QMessageBox::Cancel, p);
+                        new QLineEdit(box);
+                        new QComboBox(box);
+                        new QCheckBox(box);
+                        return box;
+                    }});
+        return all;
+    }();
     return classes;
 }
 
@@ -119,6 +79,8 @@ class TestWindows : public QObject
 private slots:
     void createdInOrderAndHidden();
     void startPaintsThePasswordWindowFirst();
+    void passwordButtonBeforeTheOtherWindows_data();
+    void passwordButtonBeforeTheOtherWindows();
     void classesThatSetFormats_data();
     void classesThatSetFormats();
     void looksStayInTheirWindow();
@@ -136,38 +98,16 @@ void TestWindows::createdInOrderAndHidden()
 
     CreateApplicationWindows();
 
-    const QList<std::pair<QWidget*, QString>> instances = {
-        {frmPassword, "frmPassword"},
-        {frmAvvio, "frmAvvio"},
-        {frmCambiaPassword, "frmCambiaPassword"},
-        {frmCarta, "frmCarta"},
-        {frmCodFisc, "frmCodFisc"},
-        {frmGuida, "frmGuida"},
-        {frmIban, "frmIban"},
-        {frmInfo, "frmInfo"},
-        {frmPartitaIva, "frmPartitaIva"},
-        {frmSplash, "frmSplash"},
-        {frmBollettino, "frmBollettino"},
-        {frmAllegaCartella, "frmAllegaCartella"},
-        {frmStampaBol, "frmStampaBol"},
-        {frmDaSaldare, "frmDaSaldare"},
-        {frmTrovaBollettini, "frmTrovaBollettini"},
-        {frmExpBollettini, "frmExpBollettini"},
-        {frmVoci_Tariffa, "frmVoci_Tariffa"},
-        {frmScadute, "frmScadute"},
-        {frmEsecutori, "frmEsecutori"},
-        {frmRicontatta, "frmRicontatta"},
-        {frmTrovaEsecutori, "frmTrovaEsecutori"},
-        {frmExpEsecutori, "frmExpEsecutori"},
-        {frmMenuRiepCosti, "frmMenuRiepCosti"},
-        {frmRiepCosti, "frmRiepCosti"},
-    };
     QStringList expectedOrder;
-    for (const auto& [window, name] : instances) {
+    for (const ApplicationWindow& entry : ApplicationWindows()) {
+        const QString name = QLatin1String(entry.instanceName);
+        QWidget* window = entry.instance();
         QVERIFY2(window, qPrintable(name));
         QCOMPARE(window->objectName(), name);
         expectedOrder << name;
     }
+    QCOMPARE(expectedOrder.size(), 24);
+    QCOMPARE(expectedOrder.first(), QStringLiteral("frmPassword"));
     QCOMPARE(CreatedWindowNames(), expectedOrder);
 
     // In force before any window is shown, though the first window sets nothing.
@@ -178,7 +118,8 @@ void TestWindows::createdInOrderAndHidden()
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 
     DestroyApplicationWindows();
-    QVERIFY(!frmAvvio && !frmPassword && !frmRiepCosti);
+    for (const ApplicationWindow& entry : ApplicationWindows())
+        QVERIFY2(!entry.instance(), entry.instanceName);
 }
 
 namespace {
@@ -224,74 +165,102 @@ void TestWindows::startPaintsThePasswordWindowFirst()
     DestroyApplicationWindows();
 }
 
+namespace {
+
+// At the password window's first paint, while it is the only window, types the password and
+// presses one of its buttons from within the program, as an accessibility tool's press would.
+class PressAtFirstPaint : public QObject
+{
+public:
+    explicit PressAtFirstPaint(QString button) : m_button(std::move(button)) {}
+    int windowsAtPress = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && windowsAtPress < 0 &&
+            watched->objectName() == QLatin1String("frmPassword")) {
+            auto* window = static_cast<QWidget*>(watched);
+            windowsAtPress = int(CreatedWindowNames().size());
+            QTest::keyClicks(window->findChild<KeyEdit*>(QStringLiteral("txtPassword")),
+                             DefaultPassword::value());
+            window->findChild<QAbstractButton*>(m_button)->click();
+        }
+        return false;
+    }
+
+private:
+    QString m_button;
+};
+
+} // namespace
+
+void TestWindows::passwordButtonBeforeTheOtherWindows_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown"); // the window visible afterwards; none after Esci
+    QTest::addColumn<int>("exits");
+    QTest::newRow("OK") << "cmdOK"
+                        << "frmAvvio" << 0;
+    QTest::newRow("Cambia Password") << "btnCambiaPassword"
+                                     << "frmCambiaPassword" << 0;
+    QTest::newRow("Esci") << "cmdEsci" << QString() << 1;
+}
+
+// A press that comes before the other windows exist waits for them, then acts in full.
+void TestWindows::passwordButtonBeforeTheOtherWindows()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    QFETCH(int, exits);
+
+    QVERIFY(PasswordFile::install(PasswordFile::path()));
+    AppExit::Recorder exit;
+    PressAtFirstPaint press(button);
+    qApp->installEventFilter(&press);
+    StartApplicationWindows();
+    qApp->removeEventFilter(&press);
+    QCOMPARE(press.windowsAtPress, 1);
+    QCOMPARE(CreatedWindowNames().size(), 24);
+    // Not asked inside the start-up's own wait, where it would end only that wait.
+    QCOMPARE(exit.requests(), 0);
+
+    QCoreApplication::processEvents();
+
+    QCOMPARE(exit.requests(), exits);
+    QStringList visible;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            visible << window->objectName();
+    QCOMPARE(visible, shown.isEmpty() ? QStringList() : QStringList{shown});
+
+    // Hidden first: a window freed while shown would lose its focus half destroyed.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    DestroyApplicationWindows();
+    QFile::remove(PasswordFile::path());
+}
+
 void TestWindows::classesThatSetFormats_data()
 {
-    QTest::addColumn<WindowFactory>("create");
-    QTest::addColumn<bool>("sets");
-    auto row = [](const char* name, WindowFactory create, bool sets) {
-        QTest::newRow(name) << create << sets;
-    };
-    row(
-        "TfrmPassword", [] { return new TfrmPassword(); }, false);
-    row(
-        "TfrmAvvio", [] { return new TfrmAvvio(); }, true);
-    row(
-        "TfrmCambiaPassword", [] { return new TfrmCambiaPassword(); }, false);
-    row(
-        "TfrmCarta", [] { return new TfrmCarta(); }, true);
-    row(
-        "TfrmCodFisc", [] { return new TfrmCodFisc(); }, true);
-    row(
-        "TfrmGuida", [] { return new TfrmGuida(); }, false);
-    row(
-        "TfrmIban", [] { return new TfrmIban(); }, true);
-    row(
-        "TfrmInfo", [] { return new TfrmInfo(); }, false);
-    row(
-        "TfrmPartitaIva", [] { return new TfrmPartitaIva(); }, true);
-    row(
-        "TfrmSplash", [] { return new TfrmSplash(); }, false);
-    row(
-        "TfrmBollettino", [] { return new TfrmBollettino(); }, true);
-    row(
-        "TfrmAllegaCartella", [] { return new TfrmAllegaCartella(); }, false);
-    row(
-        "TfrmStampaBol", [] { return new TfrmStampaBol(); }, false);
-    row(
-        "TfrmDaSaldare", [] { return new TfrmDaSaldare(); }, true);
-    row(
-        "TfrmTrovaBollettini", [] { return new TfrmTrovaBollettini(); }, true);
-    row(
-        "TfrmExpBollettini", [] { return new TfrmExpBollettini(); }, false);
-    row(
-        "TfrmVoci_Tariffa", [] { return new TfrmVoci_Tariffa(); }, true);
-    row(
-        "TfrmScadute", [] { return new TfrmScadute(); }, true);
-    row(
-        "TfrmEsecutori", [] { return new TfrmEsecutori(); }, true);
-    row(
-        "TfrmRicontatta", [] { return new TfrmRicontatta(); }, true);
-    row(
-        "TfrmTrovaEsecutori", [] { return new TfrmTrovaEsecutori(); }, true);
-    row(
-        "TfrmExpEsecutori", [] { return new TfrmExpEsecutori(); }, false);
-    row(
-        "TfrmMenuRiepCosti", [] { return new TfrmMenuRiepCosti(); }, true);
-    row(
-        "TfrmRiepCosti", [] { return new TfrmRiepCosti(); }, true);
+    QTest::addColumn<int>("index");
+    const auto windows = ApplicationWindows();
+    for (int i = 0; i < int(windows.size()); ++i)
+        QTest::newRow(windows[i].instanceName) << i;
 }
 
 void TestWindows::classesThatSetFormats()
 {
-    QFETCH(WindowFactory, create);
-    QFETCH(bool, sets);
+    QFETCH(int, index);
+    const ApplicationWindow& entry = ApplicationWindows()[index];
 
     FormatSettings::reset();
     const QString defaultDate = FormatSettings::shortDateFormat();
     const QChar defaultDecimal = FormatSettings::decimalSeparator();
 
-    const std::unique_ptr<QWidget> window(create());
+    const std::unique_ptr<QWidget> window(entry.create(nullptr));
 
+    const bool sets = entry.setsFormats;
     QCOMPARE(FormatSettings::shortDateFormat(), sets ? QStringLiteral("dd/MM/yyyy") : defaultDate);
     QCOMPARE(FormatSettings::decimalSeparator(), sets ? QChar(u',') : defaultDecimal);
 }
@@ -303,7 +272,7 @@ void TestWindows::looksStayInTheirWindow()
     QMap<QString, QStringList> alone;
     for (const auto& [name, create] : windowClasses()) {
         const std::unique_ptr<QWidget> window(create(nullptr));
-        alone[QLatin1String(name)] = looksOf(window.get());
+        alone[name] = looksOf(window.get());
     }
     QStringList leaks;
     for (const auto& [ownerName, createOwner] : windowClasses()) {
@@ -312,12 +281,11 @@ void TestWindows::looksStayInTheirWindow()
             QWidget* window = create(owner.get());
             window->setWindowFlag(Qt::Window);
             const QStringList opened = looksOf(window);
-            const QStringList& own = alone[QLatin1String(name)];
+            const QStringList& own = alone[name];
             for (qsizetype i = 0; i < opened.size(); ++i) {
                 if (opened[i] != own.value(i))
                     leaks << QStringLiteral("%1 over %2: %3")
-                                 .arg(QLatin1String(name), QLatin1String(ownerName),
-                                      opened[i].section(u' ', 0, 0));
+                                 .arg(name, ownerName, opened[i].section(u' ', 0, 0));
             }
             delete window;
         }

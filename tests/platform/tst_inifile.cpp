@@ -17,7 +17,6 @@ private slots:
     void diskFullKeepsOldFile();
     void notARegularFileNeverOpened();
     void lineBreaksRefused();
-    void integers();
 };
 
 namespace {
@@ -230,19 +229,6 @@ void TestIniFile::lineBreaksRefused()
     const IniFile again = IniFile::fromBytes(ini.toBytes());
     QCOMPARE(again.readString(section, key, QString()), "5");
     QCOMPARE(again.readString("Accesso", "Valore", "none"), "none");
-}
-
-void TestIniFile::integers()
-{
-    IniFile ini = IniFile::fromBytes("[S]\na= 4 \nb=-3\nc=2,5\nd=\ne=x1\n");
-    QCOMPARE(ini.readInteger("S", "a", 99), 4);
-    QCOMPARE(ini.readInteger("S", "b", 99), -3);
-    QCOMPARE(ini.readInteger("S", "c", 99), 99);
-    QCOMPARE(ini.readInteger("S", "d", 99), 99);
-    QCOMPARE(ini.readInteger("S", "e", 99), 99);
-    QCOMPARE(ini.readInteger("T", "a", 7), 7);
-    ini.writeInteger("S", "f", -12);
-    QVERIFY(ini.toBytes().endsWith("e=x1\nf=-12\n\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

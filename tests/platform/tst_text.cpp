@@ -185,7 +185,7 @@ void TestText::isDate()
     FormatSettings::applyItalian();
     QCOMPARE(IsDate(text), valid);
     if (valid)
-        QCOMPARE(DateToStr(StrToDate(text)).size(), 10);
+        QCOMPARE(StrToDate(text).toString(FormatSettings::shortDateFormat()).size(), 10);
 }
 
 QTEST_GUILESS_MAIN(TestText)

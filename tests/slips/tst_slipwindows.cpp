@@ -4,8 +4,7 @@
 #include "platform/LineList.h"
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
-#include "slips/DaSaldare.h"
-#include "slips/Scadute.h"
+#include "slips/SlipList.h"
 #include "slips/SlipLists.h"
 
 #include <QPrinter>

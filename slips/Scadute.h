@@ -1,4 +1,0 @@
-#pragma once
-
-// The expired slips list, one kind of the slip list window.
-#include "slips/SlipList.h"
