@@ -232,7 +232,12 @@ void DestroyApplicationWindows()
 {
     gWaiting.clear();
     for (auto window = std::rbegin(AllWindows); window != std::rend(AllWindows); ++window) {
-        delete window->instance();
+        // Hidden first: a focused edit is left while its window is still whole, not from
+        // inside the window's destructor, where its exit handler would run on a dead form.
+        QWidget* instance = window->instance();
+        if (instance)
+            instance->hide();
+        delete instance;
         window->setInstance(nullptr);
     }
 }

@@ -234,9 +234,7 @@ void TestWindows::passwordButtonBeforeTheOtherWindows()
             visible << window->objectName();
     QCOMPARE(visible, shown.isEmpty() ? QStringList() : QStringList{shown});
 
-    // Hidden first: a window freed while shown would lose its focus half destroyed.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
+    // Freed while shown, a focused edit among them: nothing may run on a half-freed window.
     DestroyApplicationWindows();
     QFile::remove(PasswordFile::path());
 }
