@@ -16,8 +16,6 @@ public:
     explicit TfrmAvvio(QWidget* parent = nullptr);
     ~TfrmAvvio() override;
 
-    Ui::TfrmAvvio* ui;
-
 private slots:
     void FormCreate();
     void FormClose();
@@ -35,4 +33,6 @@ protected:
 
 private:
     void moveTo(QWidget* working);
+
+    Ui::TfrmAvvio* ui;
 };

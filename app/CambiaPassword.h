@@ -15,8 +15,6 @@ public:
     explicit TfrmCambiaPassword(QWidget* parent = nullptr);
     ~TfrmCambiaPassword() override;
 
-    Ui::TfrmCambiaPassword* ui;
-
 private slots:
     void FormShow();
     void FormClose();
@@ -48,6 +46,8 @@ protected:
 
 private:
     void updateOK();
+
+    Ui::TfrmCambiaPassword* ui;
 
     QWidget* effPasswordOld;
     QWidget* effPasswordNew;

@@ -14,8 +14,6 @@ public:
     explicit TfrmCarta(QWidget* parent = nullptr);
     ~TfrmCarta() override;
 
-    Ui::TfrmCarta* ui;
-
 private slots:
     void FormCreate();
     void FormShow();
@@ -26,4 +24,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    Ui::TfrmCarta* ui;
 };

@@ -15,8 +15,6 @@ public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
     ~TfrmCodFisc() override;
 
-    Ui::TfrmCodFisc* ui;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -27,4 +25,7 @@ private slots:
     void txtCodFiscKeyUp();
     void btnControllaClick();
     void btnChiudiClick();
+
+private:
+    Ui::TfrmCodFisc* ui;
 };

@@ -14,8 +14,6 @@ public:
     explicit TfrmIban(QWidget* parent = nullptr);
     ~TfrmIban() override;
 
-    Ui::TfrmIban* ui;
-
 private slots:
     void FormCreate();
     void FormShow();
@@ -26,4 +24,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    Ui::TfrmIban* ui;
 };

@@ -15,8 +15,6 @@ public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
     ~TfrmPartitaIva() override;
 
-    Ui::TfrmPartitaIva* ui;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -26,4 +24,7 @@ private slots:
     void txtPartitaIvaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void btnControllaClick();
     void btnChiudiClick();
+
+private:
+    Ui::TfrmPartitaIva* ui;
 };

@@ -15,9 +15,10 @@ public:
     explicit TfrmVoci_Tariffa(QWidget* parent = nullptr);
     ~TfrmVoci_Tariffa() override;
 
-    Ui::TfrmVoci_Tariffa* ui;
-
 protected:
     void FormShow() override;
     void lstRecordsDblClick() override;
+
+private:
+    Ui::TfrmVoci_Tariffa* ui;
 };

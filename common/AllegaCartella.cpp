@@ -188,18 +188,22 @@ void TfrmAllegaCartella::btnAnnullaClick()
     reject();
 }
 
-void ShowAttachments(QWidget* owner, const char* tag, const std::array<const QLabel*, 3>& files,
-                     const std::array<const QLabel*, 3>& descriptions)
+void TfrmAllegaCartella::preset(const char* tag, const std::array<const QLabel*, 3>& files,
+                                const std::array<const QLabel*, 3>& descriptions)
 {
-    TfrmAllegaCartella window(owner);
-    window.ui->lblMemory->setText(QString::fromLatin1(tag));
-    QLineEdit* const boxFiles[3] = {window.ui->txtFile01, window.ui->txtFile02,
-                                    window.ui->txtFile03};
-    QLineEdit* const boxDescs[3] = {window.ui->txtDesc01, window.ui->txtDesc02,
-                                    window.ui->txtDesc03};
+    ui->lblMemory->setText(QString::fromLatin1(tag));
+    QLineEdit* const boxFiles[3] = {ui->txtFile01, ui->txtFile02, ui->txtFile03};
+    QLineEdit* const boxDescs[3] = {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03};
     for (int row = 0; row < 3; ++row) {
         boxFiles[row]->setText(TrimCtl(files[row]->text()));
         boxDescs[row]->setText(TrimCtl(descriptions[row]->text()));
     }
+}
+
+void ShowAttachments(QWidget* owner, const char* tag, const std::array<const QLabel*, 3>& files,
+                     const std::array<const QLabel*, 3>& descriptions)
+{
+    TfrmAllegaCartella window(owner);
+    window.preset(tag, files, descriptions);
     Modal::show(&window);
 }

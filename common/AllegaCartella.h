@@ -21,7 +21,10 @@ public:
     explicit TfrmAllegaCartella(QWidget* parent = nullptr);
     ~TfrmAllegaCartella() override;
 
-    Ui::TfrmAllegaCartella* ui;
+    // The caller's tag, and the boxes from the editor's hidden labels (trimmed, path then
+    // description, row by row).
+    void preset(const char* tag, const std::array<const QLabel*, 3>& files,
+                const std::array<const QLabel*, 3>& descriptions);
 
 private slots:
     void btnSfoglia01Click();
@@ -43,6 +46,8 @@ private:
     void browse(QLineEdit* path);
     static void pathChanged(const QLineEdit* path, QPushButton* apri);
     static void open(const QLineEdit* path);
+
+    Ui::TfrmAllegaCartella* ui;
 };
 
 // The calling contract of both editors: a new window owned by `owner`, its tag set, its boxes

@@ -16,8 +16,6 @@ public:
     explicit TfrmGuida(QWidget* parent = nullptr);
     ~TfrmGuida() override;
 
-    Ui::TfrmGuida* ui;
-
     // The topic's title and text.
     void setTopic(const GuideTopic& topic);
 
@@ -26,6 +24,9 @@ private slots:
     void lnkWebMouseUp();
     void lnkWebClick();
     void btnChiudiClick();
+
+private:
+    Ui::TfrmGuida* ui;
 };
 
 // The guide window contract: a new guide owned by `owner`, its title and text set, shown

@@ -14,11 +14,12 @@ public:
     explicit TfrmInfo(QWidget* parent = nullptr);
     ~TfrmInfo() override;
 
-    Ui::TfrmInfo* ui;
-
 private slots:
     void lnkWebMouseDown();
     void lnkWebMouseUp();
     void lnkWebClick();
     void btnChiudiClick();
+
+private:
+    Ui::TfrmInfo* ui;
 };

@@ -14,11 +14,12 @@ public:
     explicit TfrmSplash(QWidget* parent = nullptr);
     ~TfrmSplash() override;
 
-    Ui::TfrmSplash* ui;
-
 private slots:
     void lnkWebMouseDown();
     void lnkWebMouseUp();
     void lnkWebClick();
     void btnChiudiClick();
+
+private:
+    Ui::TfrmSplash* ui;
 };

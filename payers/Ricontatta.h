@@ -14,9 +14,10 @@ public:
     explicit TfrmRicontatta(QWidget* parent = nullptr);
     ~TfrmRicontatta() override;
 
-    Ui::TfrmRicontatta* ui;
-
 protected:
     void FormShow() override;
     void lstRecordsDblClick() override;
+
+private:
+    Ui::TfrmRicontatta* ui;
 };

@@ -15,9 +15,10 @@ public:
     explicit TfrmTrovaEsecutori(QWidget* parent = nullptr);
     ~TfrmTrovaEsecutori() override;
 
-    Ui::TfrmTrovaEsecutori* ui;
-
 protected:
     bool search(const QList<SearchFilter>& filters, QStringList& lines) override;
     void lstRecordsDblClick() override;
+
+private:
+    Ui::TfrmTrovaEsecutori* ui;
 };

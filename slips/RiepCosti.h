@@ -14,8 +14,6 @@ public:
     explicit TfrmRiepCosti(QWidget* parent = nullptr);
     ~TfrmRiepCosti() override;
 
-    Ui::TfrmRiepCosti* ui;
-
 private slots:
     void FormCreate();
     void FormShow();
@@ -28,4 +26,7 @@ private slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+
+private:
+    Ui::TfrmRiepCosti* ui;
 };

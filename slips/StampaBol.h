@@ -18,8 +18,6 @@ public:
     explicit TfrmStampaBol(QWidget* parent = nullptr);
     ~TfrmStampaBol() override;
 
-    Ui::TfrmStampaBol* ui;
-
 private slots:
     void FormShow();
     void btnTopMinusClick();
@@ -37,6 +35,8 @@ protected:
 private:
     void step(QLineEdit* box, int by);
     void apply(const char* key, QLineEdit* box);
+
+    Ui::TfrmStampaBol* ui;
 
     ReportPage repBollettino;
 };

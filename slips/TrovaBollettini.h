@@ -15,9 +15,10 @@ public:
     explicit TfrmTrovaBollettini(QWidget* parent = nullptr);
     ~TfrmTrovaBollettini() override;
 
-    Ui::TfrmTrovaBollettini* ui;
-
 protected:
     bool search(const QList<SearchFilter>& filters, QStringList& lines) override;
     void lstRecordsDblClick() override;
+
+private:
+    Ui::TfrmTrovaBollettini* ui;
 };

@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-// Tests reach an editor's controls by object name: a copy of the editor's form whose members
+// Tests reach a window's controls by object name: a copy of the window's form whose members
 // point at the controls of the live window with the same names, so a test reads `ui.txtImporto`
 // while the window keeps its form to itself. The binding of each form is generated from its .ui
 // file (FormControls_<form>.h, included by the tests that need it).

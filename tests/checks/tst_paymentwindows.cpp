@@ -1,6 +1,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "FormControls_Carta.h"
+#include "FormControls_Iban.h"
 #include "TestSupport.h"
 #include "checks/Carta.h"
 #include "checks/Iban.h"
@@ -176,9 +178,9 @@ void TestPaymentWindows::cardVerdicts()
     QFETCH(int, kind);
     QFETCH(QString, message);
     TfrmCarta w;
-    w.ui->txtNumero->setText(preset);
+    controlsOf(&w).txtNumero->setText(preset);
     showAndWait(&w);
-    QTest::mouseClick(w.ui->btnControlla, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(&w).btnControlla, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(), QStringList{message});
     QCOMPARE(int(m_dialogs->last().kind), kind);
     QCOMPARE(m_dialogs->last().buttons, Dialogs::Ok | Dialogs::Cancel);
@@ -188,23 +190,23 @@ void TestPaymentWindows::cardVerdicts()
 void TestPaymentWindows::cardWithoutNumber()
 {
     TfrmCarta w;
-    w.ui->txtNumero->setText(" \t ");
+    controlsOf(&w).txtNumero->setText(" \t ");
     showAndWait(&w);
-    w.ui->btnControlla->setFocus();
-    QTest::keyClick(w.ui->btnControlla, Qt::Key_Space);
+    controlsOf(&w).btnControlla->setFocus();
+    QTest::keyClick(controlsOf(&w).btnControlla, Qt::Key_Space);
     QCOMPARE(m_dialogs->texts(),
              QStringList{"Attenzione: immettere il numero di carta di credito prima di premere "
                          "il pulsante di controllo."});
     QCOMPARE(m_dialogs->last().kind, Dialogs::Kind::Warning);
     QVERIFY(w.isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.ui->txtNumero);
+    QCOMPARE(QApplication::focusWidget(), controlsOf(&w).txtNumero);
 }
 
 void TestPaymentWindows::cardKeys()
 {
     TfrmCarta w;
     showAndWait(&w);
-    KeyEdit* edit = w.ui->txtNumero;
+    KeyEdit* edit = controlsOf(&w).txtNumero;
     type(edit, "41a1-1 1.é1");
     QCOMPARE(edit->text(), QString("411111"));
     QTest::keyClick(edit, Qt::Key_Left);
@@ -224,11 +226,11 @@ void TestPaymentWindows::cardKeys()
 
     // Return moves on to the button and runs nothing, not even through the default button.
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), w.ui->btnControlla);
+    QCOMPARE(QApplication::focusWidget(), controlsOf(&w).btnControlla);
     QVERIFY(m_dialogs->shown().isEmpty());
     QVERIFY(w.isVisible());
     // There Return presses the button.
-    QTest::keyClick(w.ui->btnControlla, Qt::Key_Return);
+    QTest::keyClick(controlsOf(&w).btnControlla, Qt::Key_Return);
     QCOMPARE(m_dialogs->shown().size(), 1);
     QVERIFY(!w.isVisible());
 }
@@ -266,9 +268,9 @@ void TestPaymentWindows::ibanVerdicts()
     QFETCH(int, kind);
     QFETCH(QString, message);
     TfrmIban w;
-    w.ui->txtIban->setText(typed);
+    controlsOf(&w).txtIban->setText(typed);
     showAndWait(&w);
-    QTest::mouseClick(w.ui->btnControlla, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(&w).btnControlla, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(), QStringList{message});
     QCOMPARE(int(m_dialogs->last().kind), kind);
     QCOMPARE(m_dialogs->last().buttons, Dialogs::Ok | Dialogs::Cancel);
@@ -276,14 +278,14 @@ void TestPaymentWindows::ibanVerdicts()
     const bool stays = message.contains("27 caratteri");
     QCOMPARE(w.isVisible(), stays);
     if (stays)
-        QCOMPARE(QApplication::focusWidget(), w.ui->txtIban);
+        QCOMPARE(QApplication::focusWidget(), controlsOf(&w).txtIban);
 }
 
 void TestPaymentWindows::ibanKeys()
 {
     TfrmIban w;
     showAndWait(&w);
-    KeyEdit* edit = w.ui->txtIban;
+    KeyEdit* edit = controlsOf(&w).txtIban;
     // Every key passes; each release trims (a blank typed at the end goes at once) and
     // upper-cases A-Z only.
     type(edit, " it60 x-è.");
@@ -292,7 +294,7 @@ void TestPaymentWindows::ibanKeys()
     QCOMPARE(edit->text().size(), 27);
 
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), w.ui->btnControlla);
+    QCOMPARE(QApplication::focusWidget(), controlsOf(&w).btnControlla);
     QVERIFY(m_dialogs->shown().isEmpty());
     QVERIFY(w.isVisible());
 }

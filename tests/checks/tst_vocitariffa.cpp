@@ -2,6 +2,7 @@
 
 #include "FormControls_Bollettino.h"
 #include "FormControls_Esecutori.h"
+#include "FormControls_Voci_Tariffa.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -123,7 +124,7 @@ private:
     void openTagged(const QString& tag, const std::function<void(QDialog*)>& act)
     {
         TfrmVoci_Tariffa picker;
-        picker.ui->lblMemory->setText(tag);
+        controlsOf(&picker).lblMemory->setText(tag);
         Modal::Handler handler([&](QDialog* w) {
             QApplication::setActiveWindow(w);
             QVERIFY(QTest::qWaitForWindowActive(w));

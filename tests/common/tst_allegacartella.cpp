@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "FormControls_AllegaCartella.h"
 #include "FormControls_Bollettino.h"
 #include "FormControls_Esecutori.h"
 #include "TestSupport.h"
@@ -126,7 +127,7 @@ void click(QWidget* w)
 // A window as the editors open it, shown but not modal, so a test can press its buttons.
 struct ShownWindow {
     TfrmAllegaCartella window;
-    Ui::TfrmAllegaCartella& ui = *window.ui;
+    Ui::TfrmAllegaCartella ui = controlsOf(&window);
 
     explicit ShownWindow(const QString& tag = QString(), const Texts& preset = Texts(6))
         : window(frmBollettino)
@@ -208,7 +209,7 @@ void TestAllegaCartella::editorsPresetAndWriteBack()
         shown = window;
         auto* w = qobject_cast<TfrmAllegaCartella*>(window);
         QVERIFY(w);
-        Ui::TfrmAllegaCartella& ui = *w->ui;
+        const Ui::TfrmAllegaCartella ui = controlsOf(w);
         QCOMPARE(w->parentWidget(), editor.window);
         QCOMPARE(w->windowTitle(), QStringLiteral(" Allega file"));
         QCOMPARE(ui.lblMemory->text(), tag);
@@ -409,8 +410,8 @@ void TestAllegaCartella::apriHandsThePathWhole()
     TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
     Modal::Handler modal([](QDialog* window) {
         auto* w = qobject_cast<TfrmAllegaCartella*>(window);
-        QVERIFY(w->ui->btnApri02->isEnabled());
-        click(w->ui->btnApri02);
+        QVERIFY(controlsOf(w).btnApri02->isEnabled());
+        click(controlsOf(w).btnApri02);
         QVERIFY(w->isVisible());
     });
     emit controlsOf(frmBollettino).cmdAllega->clicked();

@@ -4,6 +4,7 @@
 
 #include "ExportWindowControls.h"
 #include "FormControls_Esecutori.h"
+#include "FormControls_Guida.h"
 #include "LibreOfficeCells.h"
 #include "TestSupport.h"
 #include "help/Guida.h"
@@ -200,9 +201,9 @@ void TestExpEsecutori::guide()
         Modal::Handler guide([&](QDialog* window) {
             auto* g = qobject_cast<TfrmGuida*>(window);
             QVERIFY(g);
-            QCOMPARE(g->ui->lblTitolo->text(),
+            QCOMPARE(controlsOf(g).lblTitolo->text(),
                      QStringLiteral("Esportazione archivio Esecutori in Microsoft Excel."));
-            QVERIFY(g->ui->txtGuida->toPlainText().startsWith(
+            QVERIFY(controlsOf(g).txtGuida->toPlainText().startsWith(
                 QStringLiteral("Il pulsante Esporta archivio consente di esportare i dati "
                                "anagrafici di tutti gli Esecutori")));
         });

@@ -5,6 +5,7 @@
 
 #include "FormControls_Esecutori.h"
 #include "FormControls_MenuRiepCosti.h"
+#include "FormControls_TrovaEsecutori.h"
 #include "payers/Esecutori.h"
 #include "payers/PayerLists.h"
 #include "payers/SchedaEsecutore.h"
@@ -53,14 +54,14 @@ void writePayers(const QStringList& names)
 QStringList names(TfrmTrovaEsecutori* w)
 {
     QStringList out;
-    for (int i = 0; i < w->ui->lstRecords->count(); ++i)
-        out << w->ui->lstRecords->line(i).left(23).trimmed();
+    for (int i = 0; i < controlsOf(w).lstRecords->count(); ++i)
+        out << controlsOf(w).lstRecords->line(i).left(23).trimmed();
     return out;
 }
 
 void doubleClick(TfrmTrovaEsecutori* w, int row)
 {
-    LineList* l = w->ui->lstRecords;
+    LineList* l = controlsOf(w).lstRecords;
     const QPoint at = l->rowRect(row).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -73,7 +74,7 @@ void openSearch(QWidget* button, const QString& tag,
     Modal::Handler handler([&](QDialog* d) {
         auto* w = qobject_cast<TfrmTrovaEsecutori*>(d);
         QVERIFY(w);
-        QCOMPARE(w->ui->lblMemory->text(), tag);
+        QCOMPARE(controlsOf(w).lblMemory->text(), tag);
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         act(w);
@@ -86,7 +87,7 @@ void openSearch(QWidget* button, const QString& tag,
 void runSearch(const QString& tag, const std::function<void(TfrmTrovaEsecutori*)>& act)
 {
     TfrmTrovaEsecutori w(frmMenuRiepCosti);
-    w.ui->lblMemory->setText(tag);
+    controlsOf(&w).lblMemory->setText(tag);
     Modal::Handler handler([&](QDialog*) {
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -144,16 +145,16 @@ void TestTrovaEsecutori::search()
     BollettinoFixture f;
     writePayers({"ROSSI MARIO", "BIANCHI LUCA", "DE ROSSI ANNA"});
     openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
-        QCOMPARE(QApplication::focusWidget(), w->ui->txtEsecutore);
-        QTest::keyClicks(w->ui->txtEsecutore, name);
-        QTest::keyClick(w->ui->txtEsecutore, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->ui->txtCategoria);
-        QVERIFY(w->ui->panAvvio->isVisible()); // Return does not search
-        w->ui->txtQuestioni->setText(questioni);
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
-        QVERIFY(w->ui->panContainer->isVisible());
+        QCOMPARE(QApplication::focusWidget(), controlsOf(w).txtEsecutore);
+        QTest::keyClicks(controlsOf(w).txtEsecutore, name);
+        QTest::keyClick(controlsOf(w).txtEsecutore, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), controlsOf(w).txtCategoria);
+        QVERIFY(controlsOf(w).panAvvio->isVisible()); // Return does not search
+        controlsOf(w).txtQuestioni->setText(questioni);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
+        QVERIFY(controlsOf(w).panContainer->isVisible());
         QCOMPARE(names(w), listed);
-        QCOMPARE(w->ui->lblTrovate->text(),
+        QCOMPARE(controlsOf(w).lblTrovate->text(),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(listed.size()));
     });
     QVERIFY(f.dialogs.texts().isEmpty());
@@ -170,7 +171,7 @@ void TestTrovaEsecutori::pickLoadsThePayerEditor()
                Esecutori::writeCard(a, 3, card);
     }));
     openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         QCOMPARE(names(w), (QStringList{"BIANCHI LUCA", "ROSSI MARIO", "ROSSI MARIO"}));
         doubleClick(w, 1);
         QVERIFY(!w->isVisible());
@@ -213,7 +214,7 @@ void TestTrovaEsecutori::pickCopiesEveryEqualCard()
                           ? static_cast<QWidget*>(f.ui.cmdImporta)
                           : static_cast<QWidget*>(controlsOf(frmMenuRiepCosti).impCodTariffa);
     openSearch(button, tag, [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         QCOMPARE(names(w), (QStringList{"BIANCHI LUCA", "ROSSI MARIO", "ROSSI MARIO"}));
         doubleClick(w, 2);
         QVERIFY(!w->isVisible());
@@ -248,8 +249,8 @@ void TestTrovaEsecutori::importFillsTheShownSlip()
     QCOMPARE(f.ui.lblPosizione->text(), "2");
     writePayers({"ROSSI MARIO", "BIANCHI LUCA"});
     openSearch(f.ui.cmdImporta, "bollettino", [&](TfrmTrovaEsecutori* w) {
-        QTest::keyClicks(w->ui->txtEsecutore, "bianchi");
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::keyClicks(controlsOf(w).txtEsecutore, "bianchi");
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         doubleClick(w, 0);
     });
     const QList<std::pair<QLineEdit*, QString>> expected = {
@@ -308,7 +309,7 @@ void TestTrovaEsecutori::importGivesTheBirthDateTwoDigits()
         return Esecutori::writeCard(a, 1, card);
     }));
     openSearch(f.ui.cmdImporta, "bollettino", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         doubleClick(w, 0);
     });
     QCOMPARE((QStringList{f.ui.txtGG->text(), f.ui.txtMM->text(), f.ui.txtAA->text()}), shown);
@@ -326,7 +327,7 @@ void TestTrovaEsecutori::pickFillsTheSummaryRequest()
     const Ui::TfrmMenuRiepCosti request = controlsOf(frmMenuRiepCosti);
     request.txtEsecutore->setText("ALTRO");
     openSearch(request.impCodTariffa, "riepilogo", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         doubleClick(w, 1);
         QVERIFY(!w->isVisible());
     });
@@ -341,7 +342,7 @@ void TestTrovaEsecutori::unknownTagCopiesNothing()
     controlsOf(frmEsecutori).txtEsecutore->setText("IN CORSO");
     f.ui.txtEsecutore->setText("IN CORSO");
     runSearch("esecutore", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         doubleClick(w, 0);
         QVERIFY(!w->isVisible());
     });
@@ -355,12 +356,12 @@ void TestTrovaEsecutori::archiveFailure()
     // A folder in place of the archive cannot be opened.
     QVERIFY(QDir(f.env.folder()).mkdir("Esecutori.pro"));
     runSearch("esecutori", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         QCOMPARE(f.dialogs.shown().size(), 1);
         QCOMPARE(f.dialogs.last().kind, Dialogs::Kind::Plain);
         QCOMPARE(f.dialogs.last().text, Dialogs::archiveAccessFailure());
-        QVERIFY(w->ui->panAvvio->isVisible());
-        QVERIFY(!w->ui->lblAttendere->isVisible());
+        QVERIFY(controlsOf(w).panAvvio->isVisible());
+        QVERIFY(!controlsOf(w).lblAttendere->isVisible());
     });
 }
 
@@ -372,14 +373,14 @@ void TestTrovaEsecutori::thousandsOfLines()
     const QStringList expected = LargeList::sorted(all);
     QString picked;
     openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
-        QCOMPARE(w->ui->lstRecords->lines(), expected);
-        QCOMPARE(w->ui->lblTrovate->text(), "Il presente riepilogo contiene 3000 schede.");
-        LargeList::checkFind(w, w->ui->lstRecords, expected, "rossi mario", "codice2");
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
+        QCOMPARE(controlsOf(w).lstRecords->lines(), expected);
+        QCOMPARE(controlsOf(w).lblTrovate->text(), "Il presente riepilogo contiene 3000 schede.");
+        LargeList::checkFind(w, controlsOf(w).lstRecords, expected, "rossi mario", "codice2");
         const int row = LargeList::rowWithCaseTwin(expected);
         QVERIFY(row > 0);
         picked = expected[row];
-        LargeList::doubleClickRow(w->ui->lstRecords, row);
+        LargeList::doubleClickRow(controlsOf(w).lstRecords, row);
         QVERIFY(!w->isVisible());
     });
     const int number = int(all.lastIndexOf(picked)) + 1;

@@ -8,6 +8,7 @@
 #include "BollettinoFixture.h"
 #include "ExportWindowControls.h"
 #include "FileSizeLimit.h"
+#include "FormControls_Guida.h"
 #include "LibreOfficeCells.h"
 #include "help/Guida.h"
 #include "help/OpenURL.h"
@@ -384,9 +385,10 @@ void TestExpBollettini::guideAndInformationLine()
         auto* g = qobject_cast<TfrmGuida*>(window);
         QVERIFY(g);
         QCOMPARE(g->parent(), &w);
-        QCOMPARE(g->ui->lblTitolo->text(),
+        QCOMPARE(controlsOf(g).lblTitolo->text(),
                  QStringLiteral("Esportazione archivio annuale versamenti in Microsoft Excel."));
-        const QStringList paragraphs = g->ui->txtGuida->toPlainText().split(QStringLiteral("\n\n"));
+        const QStringList paragraphs =
+            controlsOf(g).txtGuida->toPlainText().split(QStringLiteral("\n\n"));
         QCOMPARE(paragraphs.size(), 3);
         QVERIFY(paragraphs.at(1).contains(QStringLiteral("un file in formato .XLS")));
     });

@@ -21,7 +21,9 @@
 #include "slips/SchedaBollettino.h"
 #include "slips/SlipLists.h"
 
+#include "FormControls_Guida.h"
 #include "FormControls_MenuRiepCosti.h"
+#include "FormControls_RiepCosti.h"
 #include "ui_Guida.h"
 #include "ui_MenuRiepCosti.h"
 #include "ui_RiepCosti.h"
@@ -328,8 +330,9 @@ void TestRiepCosti::summaryOfTheInterval()
     setInterval("01", "Gennaio", "31", "Dicembre");
     QTest::keyClicks(ui->txtEsecutore, "rossi");
     QCOMPARE(visualizza([](TfrmRiepCosti* w) {
+                 const auto summary = controlsOf(w);
                  QCOMPARE(w->windowTitle(), " Quorvida - Riepilogo versamenti");
-                 LineList* list = w->ui->lstRecords;
+                 LineList* list = summary.lstRecords;
                  QStringList payers;
                  for (int i = 0; i < list->count(); ++i)
                      payers << list->line(i).left(16) + u' ' + list->line(i).mid(33, 23).trimmed();
@@ -337,11 +340,11 @@ void TestRiepCosti::summaryOfTheInterval()
                  QCOMPARE(payers, QStringList({"Scad. 01/12/2014 DE ROSSI ANNA",
                                                "Scad. 16/03/2014 ROSSI MARIO",
                                                "Scad. 31/01/2014 ROSSI MARIO"}));
-                 QCOMPARE(w->ui->lblTotCosti->text(), "151,50");
-                 QCOMPARE(w->ui->titTipologia->text(), "ROSSI");
-                 QCOMPARE(w->ui->lblConta->text(), "1");
-                 QCOMPARE(w->ui->lblIntervallo->text(), "Dal   01/01/2014   al   31/12/2014");
-                 QCOMPARE(w->focusWidget(), w->ui->txtTrova);
+                 QCOMPARE(summary.lblTotCosti->text(), "151,50");
+                 QCOMPARE(summary.titTipologia->text(), "ROSSI");
+                 QCOMPARE(summary.lblConta->text(), "1");
+                 QCOMPARE(summary.lblIntervallo->text(), "Dal   01/01/2014   al   31/12/2014");
+                 QCOMPARE(w->focusWidget(), summary.txtTrova);
              }),
              1);
     QCOMPARE(ui->lblDataInizio->text(), "01/01/2014");
@@ -353,10 +356,11 @@ void TestRiepCosti::summaryOfTheInterval()
     ui->txtEsecutore->clear();
     setInterval("15", "Marzo", "15", "marzo");
     QCOMPARE(visualizza([](TfrmRiepCosti* w) {
-                 QCOMPARE(w->ui->lstRecords->count(), 1);
-                 QCOMPARE(w->ui->lblTotCosti->text(), "20,00");
-                 QCOMPARE(w->ui->titTipologia->text(), "- - -");
-                 QCOMPARE(w->ui->lblConta->text(), "0");
+                 const auto summary = controlsOf(w);
+                 QCOMPARE(summary.lstRecords->count(), 1);
+                 QCOMPARE(summary.lblTotCosti->text(), "20,00");
+                 QCOMPARE(summary.titTipologia->text(), "- - -");
+                 QCOMPARE(summary.lblConta->text(), "0");
              }),
              1);
     QVERIFY(m_dialogs->shown().isEmpty());
@@ -364,9 +368,10 @@ void TestRiepCosti::summaryOfTheInterval()
     // A year with no archive: created empty, empty summary.
     ui->txtAnno->setText("2015");
     QCOMPARE(visualizza([](TfrmRiepCosti* w) {
-                 QCOMPARE(w->ui->lstRecords->count(), 0);
-                 QCOMPARE(w->ui->lblTotCosti->text(), "0,00");
-                 QCOMPARE(w->ui->lblIntervallo->text(), "Dal   15/03/2015   al   15/03/2015");
+                 const auto summary = controlsOf(w);
+                 QCOMPARE(summary.lstRecords->count(), 0);
+                 QCOMPARE(summary.lblTotCosti->text(), "0,00");
+                 QCOMPARE(summary.lblIntervallo->text(), "Dal   15/03/2015   al   15/03/2015");
              }),
              1);
     QVERIFY(QFile::exists(m_env->file("2015.bol")));
@@ -385,9 +390,10 @@ void TestRiepCosti::damagedAmountShowsZeroTotal()
     f.close();
     setInterval("01", "Gennaio", "31", "Dicembre");
     QCOMPARE(visualizza([](TfrmRiepCosti* w) {
-                 QCOMPARE(w->ui->lstRecords->count(), 3); // the lines read until the damaged card
-                 QCOMPARE(w->ui->lblTotCosti->text(), "0,00");
-                 QCOMPARE(w->ui->lblIntervallo->text(), "Dal gg/mm/aaaa al gg/mm/aaaa");
+                 const auto summary = controlsOf(w);
+                 QCOMPARE(summary.lstRecords->count(), 3); // the lines read until the damaged card
+                 QCOMPARE(summary.lblTotCosti->text(), "0,00");
+                 QCOMPARE(summary.lblIntervallo->text(), "Dal gg/mm/aaaa al gg/mm/aaaa");
              }),
              1);
     QVERIFY(m_dialogs->shown().isEmpty());
@@ -428,8 +434,9 @@ void TestRiepCosti::failureOnTheWayToTheSummary()
     QVERIFY(!ui->lblAttendere->isVisibleTo(frmMenuRiepCosti));
     QVERIFY(summary.isNull()); // freed all the same
     // The request is ready for another try.
-    QCOMPARE(visualizza([](TfrmRiepCosti* w) { QCOMPARE(w->ui->lblTotCosti->text(), "171,50"); }),
-             1);
+    QCOMPARE(
+        visualizza([](TfrmRiepCosti* w) { QCOMPARE(controlsOf(w).lblTotCosti->text(), "171,50"); }),
+        1);
     QCOMPARE(m_dialogs->shown().size(), 1);
 }
 
@@ -441,7 +448,8 @@ void TestRiepCosti::printing()
 
     // Nothing in the interval: nothing to print.
     setInterval("01", "Giugno", "30", "Giugno");
-    visualizza([](TfrmRiepCosti* w) { QTest::mouseClick(w->ui->btnStampa, Qt::LeftButton); });
+    visualizza(
+        [](TfrmRiepCosti* w) { QTest::mouseClick(controlsOf(w).btnStampa, Qt::LeftButton); });
     QCOMPARE(m_dialogs->texts(),
              QStringList{
                  "Operazione di stampa non applicabile: il riepilogo non contiene nessuna voce."});
@@ -453,8 +461,8 @@ void TestRiepCosti::printing()
     m_dialogs->setNextAnswer(Dialogs::No);
     m_dialogs->setNextAnswer(Dialogs::Yes);
     visualizza([](TfrmRiepCosti* w) {
-        QTest::mouseClick(w->ui->btnStampa, Qt::LeftButton);
-        QTest::mouseClick(w->ui->btnStampa, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnStampa, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(w).btnStampa, Qt::LeftButton);
     });
     QCOMPARE(m_dialogs->texts(), QStringList(2, "Si vuole stampare il presente riepilogo?"));
     QCOMPARE(int(m_dialogs->last().kind), int(Dialogs::Kind::Confirmation));
@@ -500,14 +508,14 @@ void TestRiepCosti::guideAndPayerSearch()
             auto* g = qobject_cast<TfrmGuida*>(w);
             QVERIFY(g);
             QCOMPARE(w->parentWidget(), summary);
-            QCOMPARE(g->ui->lblTitolo->text(), "Riepilogo versamenti.");
+            QCOMPARE(controlsOf(g).lblTitolo->text(), "Riepilogo versamenti.");
             const QStringList paragraphs =
-                g->ui->txtGuida->toPlainText().split(QStringLiteral("\n\n"));
+                controlsOf(g).txtGuida->toPlainText().split(QStringLiteral("\n\n"));
             QCOMPARE(paragraphs.size(), 4);
             QVERIFY(paragraphs[1].contains("schermata di avvio del programma, indicare"));
             QVERIFY(paragraphs[3].startsWith("Per ottenere il riepilogo di tutti i versamenti"));
         });
-        QTest::mouseClick(summary->ui->imgGuida, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(summary).imgGuida, Qt::LeftButton);
         QCOMPARE(guide.calls(), 1);
     });
 }
@@ -536,9 +544,10 @@ void TestRiepCosti::thousandsOfLines()
     setInterval("01", "Marzo", "31", "Dicembre");
     QTest::keyClicks(ui->txtEsecutore, "rossi");
     QCOMPARE(visualizza([&](TfrmRiepCosti* w) {
-                 QCOMPARE(w->ui->lstRecords->lines(), expected);
-                 QCOMPARE(w->ui->lblTotCosti->text(), QStringLiteral("%1,00").arg(euros));
-                 LargeList::checkFind(w, w->ui->lstRecords, expected, "rossi mario", "de rossi");
+                 const auto summary = controlsOf(w);
+                 QCOMPARE(summary.lstRecords->lines(), expected);
+                 QCOMPARE(summary.lblTotCosti->text(), QStringLiteral("%1,00").arg(euros));
+                 LargeList::checkFind(w, summary.lstRecords, expected, "rossi mario", "de rossi");
              }),
              1);
 }

@@ -1,4 +1,5 @@
 #include "BollettinoFixture.h"
+#include "FormControls_TrovaBollettini.h"
 #include "LargeList.h"
 #include "platform/LineList.h"
 #include "platform/Modal.h"
@@ -32,7 +33,7 @@ void openSearch(BollettinoFixture& f, const std::function<void(TfrmTrovaBolletti
         auto* w = qobject_cast<TfrmTrovaBollettini*>(d);
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), frmBollettino);
-        QCOMPARE(w->ui->lblMemory->text(), "bollettino");
+        QCOMPARE(controlsOf(w).lblMemory->text(), "bollettino");
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         act(w);
@@ -44,8 +45,8 @@ void openSearch(BollettinoFixture& f, const std::function<void(TfrmTrovaBolletti
 QStringList payers(TfrmTrovaBollettini* w)
 {
     QStringList names;
-    for (int i = 0; i < w->ui->lstRecords->count(); ++i)
-        names << w->ui->lstRecords->line(i).mid(33, 23).trimmed();
+    for (int i = 0; i < controlsOf(w).lstRecords->count(); ++i)
+        names << controlsOf(w).lstRecords->line(i).mid(33, 23).trimmed();
     return names;
 }
 
@@ -96,26 +97,26 @@ void TestTrovaBollettini::search()
     writeYear(f);
     f.openYear();
     openSearch(f, [&](TfrmTrovaBollettini* w) {
-        QVERIFY(w->ui->panAvvio->isVisible());
-        QVERIFY(!w->ui->panContainer->isVisible());
-        QCOMPARE(QApplication::focusWidget(), w->ui->txtIntero);
+        QVERIFY(controlsOf(w).panAvvio->isVisible());
+        QVERIFY(!controlsOf(w).panContainer->isVisible());
+        QCOMPARE(QApplication::focusWidget(), controlsOf(w).txtIntero);
         auto* edit = w->findChild<QLineEdit*>(filter);
         edit->setFocus();
         QTest::keyClicks(edit, text);
         // Pressing Cerca shows the waiting notice before the search runs.
-        QTest::mousePress(w->ui->btnCerca, Qt::LeftButton);
-        QVERIFY(w->ui->lblAttendere->isVisible());
-        QTest::mouseRelease(w->ui->btnCerca, Qt::LeftButton);
-        QVERIFY(!w->ui->panAvvio->isVisible());
-        QVERIFY(w->ui->panContainer->isVisible());
+        QTest::mousePress(controlsOf(w).btnCerca, Qt::LeftButton);
+        QVERIFY(controlsOf(w).lblAttendere->isVisible());
+        QTest::mouseRelease(controlsOf(w).btnCerca, Qt::LeftButton);
+        QVERIFY(!controlsOf(w).panAvvio->isVisible());
+        QVERIFY(controlsOf(w).panContainer->isVisible());
         QStringList got = payers(w);
         got.sort();
         listed.sort();
         QCOMPARE(got, listed);
-        QCOMPARE(w->ui->lblTrovate->text(),
+        QCOMPARE(controlsOf(w).lblTrovate->text(),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(listed.size()));
-        QCOMPARE(w->ui->lblConta->text(), text.trimmed().isEmpty() ? "0" : "1");
-        QCOMPARE(QApplication::focusWidget(), w->ui->txtTrova);
+        QCOMPARE(controlsOf(w).lblConta->text(), text.trimmed().isEmpty() ? "0" : "1");
+        QCOMPARE(QApplication::focusWidget(), controlsOf(w).txtTrova);
     });
     QVERIFY(f.dialogs.texts().isEmpty());
 }
@@ -125,10 +126,11 @@ void TestTrovaBollettini::returnMovesAlongTheFilters()
     BollettinoFixture f;
     f.openYear();
     openSearch(f, [&](TfrmTrovaBollettini* w) {
-        const QList<QWidget*> chain = {
-            w->ui->txtIntero,     w->ui->txtCodTariffa, w->ui->txtEsecutore, w->ui->txtCodFisc,
-            w->ui->txtComuneNasc, w->ui->txtComuneRes,  w->ui->txtDataScade, w->ui->txtDataPaga,
-            w->ui->txtCausale,    w->ui->txtNote};
+        const QList<QWidget*> chain = {controlsOf(w).txtIntero,     controlsOf(w).txtCodTariffa,
+                                       controlsOf(w).txtEsecutore,  controlsOf(w).txtCodFisc,
+                                       controlsOf(w).txtComuneNasc, controlsOf(w).txtComuneRes,
+                                       controlsOf(w).txtDataScade,  controlsOf(w).txtDataPaga,
+                                       controlsOf(w).txtCausale,    controlsOf(w).txtNote};
         for (int i = 0; i < chain.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), chain[i]);
             const QString frame = "eff" + chain[i]->objectName().mid(3);
@@ -137,8 +139,8 @@ void TestTrovaBollettini::returnMovesAlongTheFilters()
             QVERIFY(!w->findChild<QWidget*>(frame)->isVisible());
         }
         // Back at the first filter, and Return never searched.
-        QCOMPARE(QApplication::focusWidget(), w->ui->txtIntero);
-        QVERIFY(w->ui->panAvvio->isVisible());
+        QCOMPARE(QApplication::focusWidget(), controlsOf(w).txtIntero);
+        QVERIFY(controlsOf(w).panAvvio->isVisible());
     });
 }
 
@@ -154,10 +156,10 @@ void TestTrovaBollettini::doubleClickLoadsTheLastEqualCard()
     f.openYear();
     f.ui.chkSaldato->setChecked(false);
     openSearch(f, [&](TfrmTrovaBollettini* w) {
-        QTest::keyClicks(w->ui->txtEsecutore, "rossi");
-        f.click(w->ui->btnCerca);
+        QTest::keyClicks(controlsOf(w).txtEsecutore, "rossi");
+        f.click(controlsOf(w).btnCerca);
         QCOMPARE(payers(w), (QStringList{"ROSSI MARIO", "ROSSI MARIO"}));
-        LineList* l = w->ui->lstRecords;
+        LineList* l = controlsOf(w).lstRecords;
         const QPoint at = l->rowRect(0).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -171,9 +173,9 @@ void TestTrovaBollettini::doubleClickLoadsTheLastEqualCard()
     // Another caller tag: nothing is loaded, the window still closes.
     f.ui.txtCausale->setText("EDITING");
     openSearch(f, [&](TfrmTrovaBollettini* w) {
-        w->ui->lblMemory->setText("altro");
-        f.click(w->ui->btnCerca);
-        LineList* l = w->ui->lstRecords;
+        controlsOf(w).lblMemory->setText("altro");
+        f.click(controlsOf(w).btnCerca);
+        LineList* l = controlsOf(w).lstRecords;
         const QPoint at = l->rowRect(1).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -189,18 +191,18 @@ void TestTrovaBollettini::archiveFailureStaysOnTheFilters()
     openSearch(f, [&](TfrmTrovaBollettini* w) {
         // A folder in place of the archive cannot be opened.
         f.ui.lblFile->setText(f.env.folder());
-        QTest::keyClicks(w->ui->txtEsecutore, "rossi");
-        QTest::mouseClick(w->ui->btnCerca, Qt::LeftButton);
+        QTest::keyClicks(controlsOf(w).txtEsecutore, "rossi");
+        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
         QCOMPARE(f.dialogs.shown().size(), 1);
         QCOMPARE(f.dialogs.last().kind, Dialogs::Kind::Plain);
         QCOMPARE(f.dialogs.last().text,
                  "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                  "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                  "installazione del programma.");
-        QVERIFY(w->ui->panAvvio->isVisible());
-        QVERIFY(!w->ui->panContainer->isVisible());
-        QVERIFY(!w->ui->lblAttendere->isVisible());
-        QCOMPARE(w->ui->txtEsecutore->text(), "rossi");
+        QVERIFY(controlsOf(w).panAvvio->isVisible());
+        QVERIFY(!controlsOf(w).panContainer->isVisible());
+        QVERIFY(!controlsOf(w).lblAttendere->isVisible());
+        QCOMPARE(controlsOf(w).txtEsecutore->text(), "rossi");
     });
 }
 
@@ -222,16 +224,16 @@ void TestTrovaBollettini::thousandsOfLines()
     f.openYear();
     QString picked;
     openSearch(f, [&](TfrmTrovaBollettini* w) {
-        QTest::keyClicks(w->ui->txtEsecutore, "rossi");
-        f.click(w->ui->btnCerca);
-        QCOMPARE(w->ui->lstRecords->lines(), expected);
-        QCOMPARE(w->ui->lblTrovate->text(),
+        QTest::keyClicks(controlsOf(w).txtEsecutore, "rossi");
+        f.click(controlsOf(w).btnCerca);
+        QCOMPARE(controlsOf(w).lstRecords->lines(), expected);
+        QCOMPARE(controlsOf(w).lblTrovate->text(),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(expected.size()));
-        LargeList::checkFind(w, w->ui->lstRecords, expected, "rossi mario", "de rossi");
+        LargeList::checkFind(w, controlsOf(w).lstRecords, expected, "rossi mario", "de rossi");
         const int row = LargeList::rowWithCaseTwin(expected);
         QVERIFY(row > 0);
         picked = expected[row];
-        LargeList::doubleClickRow(w->ui->lstRecords, row);
+        LargeList::doubleClickRow(controlsOf(w).lstRecords, row);
         QVERIFY(!w->isVisible());
     });
     const int number = int(all.lastIndexOf(picked)) + 1;
