@@ -87,6 +87,21 @@ inline QList<QStringList> libreOfficeCells(const QString& file, QString* error)
 }
 
 // A cell of an export: a grid row and a grid column (typed) or a file row and column (expected).
+// Opens the editor of a grid cell as the user does (F2 on the current cell): null when the
+// cell takes no typing.
+inline QLineEdit* openCellEditor(QTableView* grid, int row, int column)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    grid->setCurrentIndex(index);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    return editor;
+}
+
 struct ExportCell {
     int row;
     int column;
@@ -110,14 +125,7 @@ inline QList<QStringList> typeAndExport(QWidget& window,
         return grid->model()->index(row, column).data().toString();
     };
     for (const ExportCell& cell : typed) {
-        const QModelIndex index = grid->model()->index(cell.row, cell.column);
-        grid->scrollTo(index);
-        grid->setCurrentIndex(index);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
+        QLineEdit* editor = openCellEditor(grid, cell.row, cell.column);
         if (!editor) {
             QTest::qFail("no editor opened on an editable cell", __FILE__, __LINE__);
             return {};

@@ -130,14 +130,7 @@ void TestExpEsecutori::exportsTheRegister()
         QCOMPARE(shown(grid, 1, 0), QStringLiteral("2"));
         QCOMPARE(shown(grid, 1, 1), QStringLiteral("BIANCHI 2"));
         // The IBAN column takes what the user types.
-        const QModelIndex iban = grid->model()->index(0, 19);
-        grid->scrollTo(iban);
-        grid->setCurrentIndex(iban);
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
+        QLineEdit* editor = openCellEditor(grid, 0, 19);
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("IT00A"));
         QTest::keyClick(editor, Qt::Key_Return);

@@ -93,14 +93,7 @@ QString shown(const QTableView* grid, int row, int column)
 // Double-clicks a cell and types into the editor it opens, if any; true when one opened.
 bool typeInto(QTableView* grid, int row, int column, const QString& text)
 {
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    grid->setCurrentIndex(index);
-    QTest::keyClick(grid, Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            editor = e;
+    QLineEdit* editor = openCellEditor(grid, row, column);
     if (!editor)
         return false;
     editor->selectAll();
