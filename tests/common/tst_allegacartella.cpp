@@ -169,7 +169,6 @@ void TestAllegaCartella::cleanup()
 {
     frmBollettino->hide();
     frmEsecutori->hide();
-    TMisc::setOpener({});
     m_dialogs.reset();
     m_env.reset();
 }
@@ -323,7 +322,8 @@ void TestAllegaCartella::rowsKeepToTheirOwnControls()
     const QList<ImageButton*> cancella = {w.ui.imgCancella01, w.ui.imgCancella02,
                                           w.ui.imgCancella03};
     QList<QStringList> opened;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { opened << args; });
     FileDialog::Handler fileDialog(FileDialog::cancel());
 
     Texts expected(6);
@@ -352,7 +352,8 @@ void TestAllegaCartella::returnPressesTheFocusedButton()
     QApplication::setActiveWindow(&w.window);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     QList<QStringList> opened;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { opened << args; });
     FileDialog::Handler fileDialog(FileDialog::cancel());
     const auto press = [](QPushButton* button, Qt::Key key = Qt::Key_Return) {
         button->setFocus();
@@ -406,7 +407,8 @@ void TestAllegaCartella::apriHandsThePathWhole()
     QFETCH(QString, handed);
     setLabels(slipEditor(), {"", "", stored, "", "", ""});
     QList<QStringList> opened;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { opened << args; });
     Modal::Handler modal([](QDialog* window) {
         auto* w = qobject_cast<TfrmAllegaCartella*>(window);
         QVERIFY(w->ui->btnApri02->isEnabled());
