@@ -355,10 +355,11 @@ void TestAvvio::secondaryWindowsFreshAndModal()
 void TestAvvio::siteHandsAddressToOpener()
 {
     QList<QStringList> handed;
-    TMisc::setOpener([&](const QString&, const QStringList& arguments) { handed << arguments; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener,
+        [&](const QString&, const QStringList& arguments) { handed << arguments; });
 
     click("imgSito");
-    TMisc::setOpener(nullptr);
 
     QCOMPARE(handed, QList<QStringList>{{Maker::webAddress()}});
     QVERIFY(frmAvvio->isVisible());

@@ -170,7 +170,6 @@ void TestAllegaCartella::cleanup()
 {
     frmBollettino->hide();
     frmEsecutori->hide();
-    TMisc::setOpener({});
     m_dialogs.reset();
     m_env.reset();
 }
@@ -324,7 +323,8 @@ void TestAllegaCartella::rowsKeepToTheirOwnControls()
     const QList<ImageButton*> cancella = {w.ui.imgCancella01, w.ui.imgCancella02,
                                           w.ui.imgCancella03};
     QList<QStringList> opened;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { opened << args; });
     FileDialog::Handler fileDialog(FileDialog::cancel());
 
     Texts expected(6);
@@ -353,7 +353,8 @@ void TestAllegaCartella::returnPressesTheFocusedButton()
     QApplication::setActiveWindow(&w.window);
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     QList<QStringList> opened;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { opened << args; });
     FileDialog::Handler fileDialog(FileDialog::cancel());
     const auto press = [](QPushButton* button, Qt::Key key = Qt::Key_Return) {
         button->setFocus();
@@ -407,7 +408,8 @@ void TestAllegaCartella::apriHandsThePathWhole()
     QFETCH(QString, handed);
     setLabels(slipEditor(), {"", "", stored, "", "", ""});
     QList<QStringList> opened;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { opened << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { opened << args; });
     Modal::Handler modal([](QDialog* window) {
         auto* w = qobject_cast<TfrmAllegaCartella*>(window);
         QVERIFY(controlsOf(w).btnApri02->isEnabled());

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ScopedHook.h"
 #include "help/OpenURL.h"
 
 // The opener hands its target over as one argument and never through a shell.
@@ -11,7 +12,6 @@ class TestOpener : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { TMisc::setOpener({}); }
     void surroundingQuotes_data();
     void surroundingQuotes();
     void realRunPassesTheTargetWhole();
@@ -46,7 +46,8 @@ void TestOpener::surroundingQuotes()
     QFETCH(QString, argument);
 
     QList<QStringList> calls;
-    TMisc::setOpener(
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener,
         [&](const QString&, const QStringList& arguments) { calls.append(arguments); });
     TMisc::Open(target);
     QCOMPARE(calls.size(), 1);
@@ -72,7 +73,8 @@ void TestOpener::realRunPassesTheTargetWhole()
     QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
 
     const QByteArray savedPath = qgetenv("PATH");
-    qputenv("PATH", bin.toLocal8Bit() + ':' + savedPath);
+    const ScopedHook<QByteArray> searchPath([](const QByteArray& value) { qputenv("PATH", value); },
+                                            bin.toLocal8Bit() + ':' + savedPath, savedPath);
 
     // A path that a shell would turn into commands; quoted as the callers quote paths.
     const QString marker = dir.filePath(QStringLiteral("ran"));
@@ -82,7 +84,6 @@ void TestOpener::realRunPassesTheTargetWhole()
     TMisc::Open(u'"' + path + u'"');
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
-    qputenv("PATH", savedPath);
 
     QFile out(record);
     QVERIFY(out.open(QIODevice::ReadOnly));

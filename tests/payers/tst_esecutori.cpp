@@ -854,10 +854,10 @@ void TestEsecutori::emailButton()
     QFETCH(QString, address);
     QFETCH(QString, handed);
     QList<QStringList> calls;
-    TMisc::setOpener([&](const QString&, const QStringList& args) { calls << args; });
+    const ScopedHook<TMisc::Opener> opener(
+        TMisc::setOpener, [&](const QString&, const QStringList& args) { calls << args; });
     ui->txtEmail->setText(address);
     click(ui->btnEmail);
-    TMisc::setOpener({});
     QCOMPARE(calls, QList<QStringList>{{handed}});
 }
 

@@ -72,15 +72,6 @@ void killedOverwrite(const QString& path, int size, const char* mode)
     QVERIFY(QFile::exists(RecordArchive::journalPath(path)));
 }
 
-// Whatever a test injects is gone when it ends, passed or not.
-struct FaultsGuard {
-    ~FaultsGuard()
-    {
-        RecordArchive::setFaults({});
-        SafeFile::setFolderSyncFault({});
-    }
-};
-
 quint32 crc32(QByteArrayView bytes)
 {
     quint32 crc = 0xFFFFFFFFu;
@@ -229,12 +220,8 @@ void TestArchive::lockHeldElsewhereFailsTheOperation()
     QFile holder(path);
     QVERIFY(holder.open(QIODevice::ReadWrite));
     QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
-    // Put back even when a check below fails, so no later test waits the shortened time.
-    struct TimeoutGuard {
-        const int saved = RecordArchive::lockTimeoutMs();
-        ~TimeoutGuard() { RecordArchive::setLockTimeoutMs(saved); }
-    } guard;
-    RecordArchive::setLockTimeoutMs(200);
+    const ScopedHook<int> timeout(RecordArchive::setLockTimeoutMs, 200,
+                                  RecordArchive::lockTimeoutMs());
     RecordArchive a(path, 4);
     QVERIFY(!a.open());
     ::flock(holder.handle(), LOCK_UN);
@@ -401,12 +388,12 @@ void TestArchive::journalOffsetNotARecord()
 void TestArchive::failedSaveWhosePutBackFailsKeepsJournal()
 {
     TestEnvironment env;
-    FaultsGuard guard;
     const QString path = env.file("2014.bol");
     const QByteArray old = QByteArray(100, 'A') + QByteArray(100, 'B');
     putFile(path, old);
     int writes = 0;
-    RecordArchive::setFaults({[&](qint64, qint64) { return ++writes == 1 ? 55 : 0; }, {}, {}});
+    ScopedHook<RecordArchive::Faults> faults(
+        RecordArchive::setFaults, {[&](qint64, qint64) { return ++writes == 1 ? 55 : 0; }, {}, {}});
     QVERIFY(!withArchive(
         path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'N')); }));
     QCOMPARE(writes, 2);
@@ -414,14 +401,14 @@ void TestArchive::failedSaveWhosePutBackFailsKeepsJournal()
     QVERIFY(QFile::exists(RecordArchive::journalPath(path)));
 
     // Space again: the next operation puts the old card back.
-    RecordArchive::setFaults({});
+    faults.set({});
     QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
     QCOMPARE(fileBytes(path), old);
     QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
 
     // When the put-back works, the failed save leaves the old card and no journal.
     writes = 0;
-    RecordArchive::setFaults({[&](qint64, qint64) { return ++writes == 1 ? 55 : -1; }, {}, {}});
+    faults.set({[&](qint64, qint64) { return ++writes == 1 ? 55 : -1; }, {}, {}});
     QVERIFY(!withArchive(
         path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'N')); }));
     QCOMPARE(fileBytes(path), old);
@@ -461,12 +448,12 @@ void TestArchive::journalLinkNeverFollowed()
 void TestArchive::folderRefusingNewNames()
 {
     TestEnvironment env;
-    FaultsGuard guard;
     const QString path = env.file("Esecutori.pro");
     const QString journal = RecordArchive::journalPath(path);
     putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
     killedOverwrite(path, 100, "torn");
-    RecordArchive::setFaults({{}, [] { return EACCES; }, [] { return EACCES; }});
+    const RecordArchive::Faults refusingNames{{}, [] { return EACCES; }, [] { return EACCES; }};
+    ScopedHook<RecordArchive::Faults> faults(RecordArchive::setFaults, refusingNames);
 
     QByteArray card;
     QVERIFY(withArchive(path, 100, [&](RecordArchive& a) { return a.seek(0) && a.read(card); }));
@@ -481,9 +468,9 @@ void TestArchive::folderRefusingNewNames()
     QCOMPARE(QFileInfo(journal).size(), 0);
 
     // With no journal there at all, an overwrite is saved without one.
-    RecordArchive::setFaults({});
+    faults.set({});
     QVERIFY(QFile::remove(journal));
-    RecordArchive::setFaults({{}, [] { return EACCES; }, [] { return EACCES; }});
+    faults.set(refusingNames);
     QVERIFY(withArchive(
         path, 100, [](RecordArchive& a) { return a.seek(1) && a.write(QByteArray(100, 'E')); }));
     QVERIFY(!QFileInfo::exists(journal));
@@ -520,20 +507,20 @@ void TestArchive::failedFolderSyncFailsTheSave()
 {
     QFETCH(int, failing);
     TestEnvironment env;
-    FaultsGuard guard;
     const QString path = env.file("2014.bol");
     const QByteArray old = QByteArray(100, 'A') + QByteArray(100, 'B');
     putFile(path, old);
     int syncs = 0;
-    SafeFile::setFolderSyncFault([&](const QString&) { return ++syncs < failing; });
+    ScopedHook<std::function<bool(const QString&)>> syncFault(
+        SafeFile::setFolderSyncFault, [&](const QString&) { return ++syncs < failing; });
     QVERIFY(!withArchive(
         path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'N')); }));
-    SafeFile::setFolderSyncFault({});
+    syncFault.set({});
     QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
     QCOMPARE(fileBytes(path), old);
 
     const QString ini = env.file("Quorvida.ini");
-    SafeFile::setFolderSyncFault([](const QString&) { return false; });
+    syncFault.set([](const QString&) { return false; });
     QString error;
     QVERIFY(!SafeFile::write(ini, QByteArray("[a]\n"), &error));
     QVERIFY(!error.isEmpty());

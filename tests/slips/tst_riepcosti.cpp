@@ -70,6 +70,9 @@ private:
 
 void TestRiepCosti::init()
 {
+    // After a failed init no cleanup runs: that run's hooks go before new ones are installed.
+    m_dialogs.reset();
+    m_env.reset();
     m_env = std::make_unique<TestEnvironment>(); // today is 15/06/2014
     m_dialogs = std::make_unique<Dialogs::Recorder>();
     m_controls = controlsOf(frmMenuRiepCosti);
