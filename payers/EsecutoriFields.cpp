@@ -117,7 +117,7 @@ void TfrmEsecutori::connectHints()
         MouseMove::bind(control, [this, control] { showHint(control); });
 
     // Over the background the line empties; over edits, labels and pictures it stays.
-    const QWidget* background[] = {
+    QWidget* const background[] = {
         this,
         ui->scrContainer->viewport(),
         ui->scrContents,
@@ -140,8 +140,8 @@ void TfrmEsecutori::connectHints()
         ui->imgDecoro,
         ui->lblPosizione,
     };
-    for (const QWidget* widget : background)
-        MouseMove::bind(const_cast<QWidget*>(widget), [this] { FormMouseMove(); });
+    for (QWidget* widget : background)
+        MouseMove::bind(widget, [this] { FormMouseMove(); });
 }
 
 void TfrmEsecutori::showHint(const QWidget* control)
