@@ -287,7 +287,7 @@ void TestSpreadsheet::gridModel()
     QVERIFY(model.setData(model.index(0, 2), QStringLiteral("=1+1")));
     QVERIFY(model.setData(model.index(3, 2), QStringLiteral("nuova")));
     QCOMPARE(model.cellText(0, 1), QStringLiteral("Sì €"));
-    QCOMPARE(model.cellView(0, 2), QStringLiteral("=1+1"));
+    QCOMPARE(model.cellText(0, 2), QStringLiteral("=1+1"));
     QCOMPARE(model.cellText(3, 2), QStringLiteral("nuova"));
     QCOMPARE(model.cellText(1, 2), QStringLiteral("x"));
 
@@ -309,9 +309,9 @@ void TestSpreadsheet::gridModel()
     QCOMPARE(model.rowCount(), 300);
     for (int row = 0; row < 300; ++row) {
         QCOMPARE(model.cellText(row, 0), QString::number(row + 1));
-        QCOMPARE(model.cellView(row, 1),
+        QCOMPARE(model.cellText(row, 1),
                  QStringLiteral("/\u20AC") + QString(248, QChar(u'a' + row % 26)));
-        QCOMPARE(model.cellView(row, 2), QStringView());
+        QCOMPARE(model.cellText(row, 2), QString());
     }
 
     // A new fill starts from nothing.
