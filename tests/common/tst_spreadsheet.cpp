@@ -19,6 +19,8 @@ private slots:
     void cellText();
     void sameBytesAsTheCharacterByCharacterEncoder();
     void manyRowsAcrossBlocks();
+    void archiveBytesAsTheirText();
+    void gridTextOutsideTheCodePage();
     void failingDeviceStops();
     void gridModel();
     void slipRow();
@@ -238,6 +240,61 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
     QVERIFY(data.endsWith(rows + "</table></body></html>"));
     QVERIFY(data.startsWith("<html "));
     QVERIFY(data.contains("Citt\xE0</td></tr><tr>"));
+}
+
+void TestSpreadsheet::archiveBytesAsTheirText()
+{
+    // Cells read from an archive go into the file as the bytes they were read as: the same bytes
+    // their decoded text gives, for every byte, at either end of a cell and inside it.
+    QList<QByteArray> cells;
+    for (int b = 0; b < 0x100; ++b) {
+        const char c = char(b);
+        cells << QByteArray(1, c) << QByteArray(" x") + c + "y" + c + c + " "
+              << QByteArray(40, 'a') + c;
+    }
+    const int rows = int(cells.size()) / 2;
+    QBuffer asBytes;
+    asBytes.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(asBytes, QStringLiteral("x"), Two, rows, [&](int row, int column) {
+        return Spreadsheet::Cell::fromBytes(cells.at(row * 2 + column));
+    }));
+    QBuffer asText;
+    asText.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(asText, QStringLiteral("x"), Two, rows, [&](int row, int column) {
+        return Win1252::decode(cells.at(row * 2 + column));
+    }));
+    QCOMPARE(asBytes.data(), asText.data());
+}
+
+void TestSpreadsheet::gridTextOutsideTheCodePage()
+{
+    // A text the code page cannot hold stays the text it is, in the grid and in the file.
+    static constexpr ExportGridColumn Columns[] = {{"colA", "A", 100, false},
+                                                   {"colB", "B", 100, false}};
+    ExportGridModel model(Columns);
+    {
+        ExportGridModel::Fill fill(model, 2);
+        fill.setRow(0, {QStringLiteral("Sì €"), QStringLiteral("中 & 😀")});
+        ExportGridModel::Row row = fill.row(1);
+        row.cell(7, u'\u4E2D', QStringView(u"x"));
+        row.cell(QStringView(u"ok"));
+    }
+    QCOMPARE(model.cellText(0, 0), QStringLiteral("Sì €"));
+    QVERIFY(!model.cell(0, 0).isText);
+    QCOMPARE(model.cellText(0, 1), QStringLiteral("中 & 😀"));
+    QCOMPARE(model.cellText(1, 0), QStringLiteral("7中x"));
+    QCOMPARE(model.cellText(1, 1), QStringLiteral("ok"));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("x"), Two, 2,
+                               [&](int row, int column) { return model.cell(row, column); }));
+    QVERIFY(buffer.data().endsWith(
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">S\xEC \x80</td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">&#20013; &amp; &#128512;</td></tr>"
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">7&#20013;x</td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">ok</td></tr>"
+        "</table></body></html>"));
 }
 
 void TestSpreadsheet::failingDeviceStops()
