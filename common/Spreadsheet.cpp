@@ -5,9 +5,16 @@
 #include <QIODevice>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -162,6 +169,43 @@ char* putText(char* out, QStringView text)
     return out;
 }
 
+// Copies the plain bytes from `chars` on to `out`, up to the first that is not plain or the end;
+// returns where both stopped. A card's text is nearly all plain, and the exports copy hundreds
+// of megabytes of it: sixteen bytes at a time where the processor has SSE2.
+std::pair<const unsigned char*, char*> copyPlain(const unsigned char* chars,
+                                                 const unsigned char* end, char* out)
+{
+#if defined(__SSE2__)
+    const __m128i controls = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i gt = _mm_set1_epi8('>');
+    const __m128i quot = _mm_set1_epi8('"');
+    while (end - chars >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
+        __m128i special = _mm_cmpeq_epi8(_mm_min_epu8(v, controls), v); // 00 to 1F
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, del));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, amp));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, lt));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, gt));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, quot));
+        // The whole 16 go out: the room covers them, and what follows the plain ones is
+        // written over next.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+        const unsigned mask = unsigned(_mm_movemask_epi8(special));
+        const int plain = mask ? std::countr_zero(mask) : 16;
+        chars += plain;
+        out += plain;
+        if (mask)
+            return {chars, out};
+    }
+#endif
+    while (chars < end && isPlainByte(*chars))
+        *out++ = char(*chars++);
+    return {chars, out};
+}
+
 // Writes the bytes at `out`, which has room for MaxBytesPerByte bytes per byte of them, as
 // putText would write their decoded text; returns the end of what it wrote.
 char* putBytes(char* out, QByteArrayView bytes)
@@ -169,13 +213,7 @@ char* putBytes(char* out, QByteArrayView bytes)
     const auto* chars = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = chars + bytes.size();
     while (chars < end) {
-        // Copied a run at a time: markup and controls are rare in a card.
-        const auto* run = chars;
-        while (run < end && isPlainByte(*run))
-            ++run;
-        std::memcpy(out, chars, size_t(run - chars));
-        out += run - chars;
-        chars = run;
+        std::tie(chars, out) = copyPlain(chars, end, out);
         if (chars < end)
             out = putSpecial(out, *chars++);
     }
