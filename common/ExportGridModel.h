@@ -53,6 +53,7 @@ public:
         void put(char16_t c);
         void put(int number);
         void endCell();
+        // Where the cell being written begins in the grid's bytes.
         qsizetype cellStart() const;
         // Turns the cell written so far into text, for a piece the code page cannot hold.
         void asText();
