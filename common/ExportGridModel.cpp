@@ -1,5 +1,7 @@
 #include "common/ExportGridModel.h"
 
+#include "platform/Win1252.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -17,8 +19,8 @@ ExportGridModel::Fill::Fill(ExportGridModel& model, int rows) : m_model(model)
 ExportGridModel::Fill::~Fill()
 {
     // The spare room of the last doubling goes back.
-    m_model.m_text.resize(m_model.m_used);
-    m_model.m_text.squeeze();
+    m_model.m_bytes.resize(m_model.m_used);
+    m_model.m_bytes.squeeze();
     m_model.endResetModel();
 }
 
@@ -31,7 +33,8 @@ void ExportGridModel::Fill::setRow(int row, const QStringList& cells)
 
 ExportGridModel::Row::Row(ExportGridModel& model, int row)
     : m_model(model), m_start(model.m_used),
-      m_ends(row >= 0 && row < model.m_rows ? model.m_cellEnd.data() + model.key(row, 0) : nullptr)
+      m_ends(row >= 0 && row < model.m_rows ? model.m_cellEnd.data() + model.key(row, 0) : nullptr),
+      m_row(row)
 {
     if (m_ends)
         m_model.m_rowStart[size_t(row)] = m_start;
@@ -48,31 +51,47 @@ ExportGridModel::Row::~Row()
         m_ends[m_cell] = quint32(m_model.m_used - m_start);
 }
 
-char16_t* ExportGridModel::room(qsizetype units)
+char* ExportGridModel::room(qsizetype bytes)
 {
-    if (m_text.size() - m_used < units)
-        m_text.resize(std::max({m_used + units, m_text.size() * 2, qsizetype(4096)}));
-    // resize() leaves the string unshared, so data() does not copy.
-    return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+    if (m_bytes.size() - m_used < bytes)
+        m_bytes.resize(std::max({m_used + bytes, m_bytes.size() * 2, qsizetype(4096)}));
+    // resize() leaves the buffer unshared, so data() does not copy.
+    return m_bytes.data() + m_used;
 }
 
 void ExportGridModel::Row::put(const FieldText& text)
 {
-    const FieldSpec& spec = text.record.fieldSpec(text.field);
-    char16_t* const at = m_model.room(spec.capacity);
-    m_model.m_used += FixedText::decodeTo(at, text.record.bytes(), spec) - at;
+    const QByteArrayView bytes =
+        FixedText::storedBytes(text.record.bytes(), text.record.fieldSpec(text.field));
+    if (m_isText) {
+        Win1252::appendDecoded(m_text, bytes.data(), int(bytes.size()));
+        return;
+    }
+    std::copy(bytes.begin(), bytes.end(), m_model.room(bytes.size()));
+    m_model.m_used += bytes.size();
 }
 
 void ExportGridModel::Row::put(QStringView text)
 {
-    char16_t* const at = m_model.room(text.size());
-    std::copy(text.utf16(), text.utf16() + text.size(), at);
-    m_model.m_used += text.size();
+    if (!m_isText) {
+        const QByteArray bytes = Win1252::encode(text.toString());
+        if (Win1252::decode(bytes) == text) {
+            std::copy(bytes.begin(), bytes.end(), m_model.room(bytes.size()));
+            m_model.m_used += bytes.size();
+            return;
+        }
+        asText();
+    }
+    m_text += text;
 }
 
 void ExportGridModel::Row::put(char16_t c)
 {
-    *m_model.room(1) = c;
+    if (m_isText || c >= 0x80) {
+        put(QStringView(&c, 1));
+        return;
+    }
+    *m_model.room(1) = char(c);
     ++m_model.m_used;
 }
 
@@ -80,18 +99,38 @@ void ExportGridModel::Row::put(int number)
 {
     char digits[16];
     const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    char16_t* at = m_model.room(end - digits);
-    for (const char* d = digits; d < end; ++d)
-        *at++ = char16_t(*d);
+    if (m_isText) {
+        m_text += QLatin1StringView(digits, end - digits);
+        return;
+    }
+    std::copy(static_cast<const char*>(digits), end, m_model.room(end - digits));
     m_model.m_used += end - digits;
+}
+
+qsizetype ExportGridModel::Row::cellStart() const
+{
+    return m_ends && m_cell > 0 ? m_start + m_ends[m_cell - 1] : m_start;
+}
+
+void ExportGridModel::Row::asText()
+{
+    const qsizetype start = cellStart();
+    m_text = Win1252::decode(m_model.m_bytes.constData() + start, int(m_model.m_used - start));
+    m_model.m_used = start;
+    m_isText = true;
 }
 
 void ExportGridModel::Row::endCell()
 {
-    if (m_ends && m_cell < int(m_model.m_columns.size()))
+    if (m_ends && m_cell < int(m_model.m_columns.size())) {
+        if (m_isText)
+            m_model.m_texts.insert(m_model.key(m_row, m_cell), m_text);
         m_ends[m_cell++] = quint32(m_model.m_used - m_start);
-    else // past the last column, or a row outside the model: dropped
-        m_model.m_used = m_ends && m_cell > 0 ? m_start + m_ends[m_cell - 1] : m_start;
+    } else { // past the last column, or a row outside the model: dropped
+        m_model.m_used = cellStart();
+    }
+    m_isText = false;
+    m_text.clear();
 }
 
 void ExportGridModel::resetRows(int rows)
@@ -104,30 +143,34 @@ void ExportGridModel::resetRows(int rows)
 void ExportGridModel::clearRows(int rows)
 {
     m_rows = qMax(rows, 0);
-    m_text.clear();
+    m_bytes.clear();
     m_used = 0;
     m_rowStart.assign(size_t(m_rows), 0);
     m_cellEnd.assign(size_t(m_rows) * m_columns.size(), 0);
-    m_typed.clear();
+    m_texts.clear();
 }
 
-QStringView ExportGridModel::cellView(int row, int column) const
+Spreadsheet::Cell ExportGridModel::cell(int row, int column) const
 {
     if (row < 0 || row >= m_rows || column < 0 || column >= int(m_columns.size()))
         return {};
-    if (!m_typed.isEmpty()) {
-        const auto typed = m_typed.constFind(key(row, column));
-        if (typed != m_typed.cend())
-            return *typed;
+    if (!m_texts.isEmpty()) {
+        const auto text = m_texts.constFind(key(row, column));
+        if (text != m_texts.cend())
+            return Spreadsheet::Cell::fromText(*text);
     }
     const quint32* ends = m_cellEnd.data() + key(row, 0);
     const quint32 begin = column == 0 ? 0 : ends[column - 1];
-    return QStringView(m_text).sliced(m_rowStart[size_t(row)] + begin, ends[column] - begin);
+    return Spreadsheet::Cell::fromBytes(
+        QByteArrayView(m_bytes).sliced(m_rowStart[size_t(row)] + begin, ends[column] - begin));
 }
 
 QString ExportGridModel::cellText(int row, int column) const
 {
-    return cellView(row, column).toString();
+    const Spreadsheet::Cell value = cell(row, column);
+    if (value.isText)
+        return value.text.toString();
+    return Win1252::decode(value.bytes.data(), int(value.bytes.size()));
 }
 
 int ExportGridModel::rowCount(const QModelIndex& parent) const
@@ -152,9 +195,9 @@ bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const QString text = value.toString();
-    if (text == cellView(index.row(), index.column()))
+    if (text == cellText(index.row(), index.column()))
         return true;
-    m_typed.insert(key(index.row(), index.column()), text);
+    m_texts.insert(key(index.row(), index.column()), text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

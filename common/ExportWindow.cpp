@@ -111,8 +111,7 @@ void ExportWindow::cmdEsportaClick()
                                   [&cells](int row, int column) {
                                       // No copy: the rows stay as they are while
                                       // the file is written.
-                                      const QStringView text = cells.cellView(row, column + 1);
-                                      return QString::fromRawData(text.data(), text.size());
+                                      return cells.cell(row, column + 1);
                                   });
     });
     if (!written) {

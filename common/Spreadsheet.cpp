@@ -5,9 +5,16 @@
 #include <QIODevice>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -64,6 +71,17 @@ constexpr std::array<bool, 0x100> PlainTable = [] {
         plain[c] = true;
     return plain;
 }();
+
+// An archive's byte that goes into the file as it is: all but the controls, DEL and the four
+// characters HTML gives a meaning to. Every byte from 0x80 up decodes to a character that the
+// code page encodes back to that byte, the five unassigned ones included (see putSpecial).
+constexpr bool isPlainByte(unsigned char b)
+{
+    return b >= 0x80 || (b >= 0x20 && b != 0x7F && b != '&' && b != '<' && b != '>' && b != '"');
+}
+
+// The most bytes one byte of an archive's text takes in the file: "&quot;" or "&#127;".
+constexpr qsizetype MaxBytesPerByte = 6;
 
 // The most bytes one UTF-16 unit of text takes in the file: "&#65535;" for a character outside
 // the code page (a surrogate pair's "&#1114111;" is 10 bytes for two units).
@@ -151,6 +169,57 @@ char* putText(char* out, QStringView text)
     return out;
 }
 
+// Copies the plain bytes from `chars` on to `out`, up to the first that is not plain or the end;
+// returns where both stopped. A card's text is nearly all plain, and the exports copy hundreds
+// of megabytes of it: sixteen bytes at a time where the processor has SSE2.
+std::pair<const unsigned char*, char*> copyPlain(const unsigned char* chars,
+                                                 const unsigned char* end, char* out)
+{
+#if defined(__SSE2__)
+    const __m128i controls = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i gt = _mm_set1_epi8('>');
+    const __m128i quot = _mm_set1_epi8('"');
+    while (end - chars >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
+        __m128i special = _mm_cmpeq_epi8(_mm_min_epu8(v, controls), v); // 00 to 1F
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, del));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, amp));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, lt));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, gt));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(v, quot));
+        // The whole 16 go out: the room covers them, and what follows the plain ones is
+        // written over next.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+        const unsigned mask = unsigned(_mm_movemask_epi8(special));
+        const int plain = mask ? std::countr_zero(mask) : 16;
+        chars += plain;
+        out += plain;
+        if (mask)
+            return {chars, out};
+    }
+#endif
+    while (chars < end && isPlainByte(*chars))
+        *out++ = char(*chars++);
+    return {chars, out};
+}
+
+// Writes the bytes at `out`, which has room for MaxBytesPerByte bytes per byte of them, as
+// putText would write their decoded text; returns the end of what it wrote.
+char* putBytes(char* out, QByteArrayView bytes)
+{
+    const auto* chars = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = chars + bytes.size();
+    while (chars < end) {
+        std::tie(chars, out) = copyPlain(chars, end, out);
+        if (chars < end)
+            out = putSpecial(out, *chars++);
+    }
+    return out;
+}
+
 void appendText(QByteArray& out, QStringView text)
 {
     const qsizetype at = out.size();
@@ -158,7 +227,8 @@ void appendText(QByteArray& out, QStringView text)
     out.resize(putText(out.data() + at, text) - out.constData());
 }
 
-// Trimmed of blanks and control characters at both ends, as the cells are written.
+// Trimmed of blanks and control characters at both ends, as the cells are written; the bytes
+// 00 to 20 are the only ones that decode to those characters.
 QStringView trimmedCell(QStringView text)
 {
     qsizetype b = 0, e = text.size();
@@ -167,6 +237,17 @@ QStringView trimmedCell(QStringView text)
     while (e > b && text[e - 1].unicode() <= 0x20)
         --e;
     return text.sliced(b, e - b);
+}
+
+QByteArrayView trimmedCell(QByteArrayView bytes)
+{
+    const auto* chars = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype b = 0, e = bytes.size();
+    while (b < e && chars[b] <= 0x20)
+        ++b;
+    while (e > b && chars[e - 1] <= 0x20)
+        --e;
+    return bytes.sliced(b, e - b);
 }
 
 // The bytes are written straight into one block, handed to the device whenever the next piece
@@ -229,7 +310,7 @@ QByteArray encodeText(const QString& text)
 }
 
 bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
-           const CellText& cell)
+           const CellAt& cell)
 {
     QByteArray head;
     for (const char* piece : Head)
@@ -268,14 +349,15 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
             return false;
         output.wrote(put(at, RowStart));
         for (int c = 0; c < int(columns.size()); ++c) {
-            const QString text = cell(row, c);
-            const QStringView trimmed = trimmedCell(text);
-            at = output.room(opening[size_t(c)].size() + trimmed.size() * MaxBytesPerUnit +
-                             sizeof CellEnd);
+            const Cell value = cell(row, c);
+            const QStringView text = value.isText ? trimmedCell(value.text) : QStringView();
+            const QByteArrayView bytes = value.isText ? QByteArrayView() : trimmedCell(value.bytes);
+            at = output.room(opening[size_t(c)].size() + text.size() * MaxBytesPerUnit +
+                             bytes.size() * MaxBytesPerByte + sizeof CellEnd);
             if (!at)
                 return false;
             at = put(at, opening[size_t(c)]);
-            at = putText(at, trimmed);
+            at = value.isText ? putText(at, text) : putBytes(at, bytes);
             at = put(at, CellEnd);
             output.wrote(at);
         }
@@ -288,6 +370,17 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
     for (const char* piece : End)
         end += piece;
     return output.append(end) && output.flush();
+}
+
+bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
+           const CellText& cell)
+{
+    QString current;
+    const CellAt text = [&cell, &current](int row, int column) {
+        current = cell(row, column);
+        return Cell::fromText(current);
+    };
+    return write(device, sheetName, columns, rows, text);
 }
 
 } // namespace Spreadsheet

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <span>
@@ -17,12 +19,28 @@ struct Column {
     bool rightAligned = false;
 };
 
-// A cell's text as the grid holds it: row and column 0-based over the exported columns.
+// A cell as the grid holds it: the Windows-1252 bytes it was read from an archive as, or a text
+// (what the user typed). Either goes into the file as the same bytes its decoded text would.
+struct Cell {
+    QByteArrayView bytes;
+    QStringView text;
+    bool isText = false;
+
+    static Cell fromBytes(QByteArrayView bytes) { return {bytes, {}, false}; }
+    static Cell fromText(QStringView text) { return {{}, text, true}; }
+};
+
+// A cell of the grid: row and column 0-based over the exported columns. What it views must
+// stay valid until the next call.
+using CellAt = std::function<Cell(int row, int column)>;
+// The same as a text of its own.
 using CellText = std::function<QString(int row, int column)>;
 
 // Writes the head, the header row, `rows` data rows and the end, in blocks as they fill; each
 // cell is trimmed and marked as text. False as soon as a write fails, and nothing is written
 // after it.
+bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
+           const CellAt& cell);
 bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
            const CellText& cell);
 

@@ -70,6 +70,12 @@ char16_t* decodeTo(char16_t* out, const QByteArray& record, const FieldSpec& fie
     return Win1252::decodeTo(out, text, length);
 }
 
+QByteArrayView storedBytes(const QByteArray& record, const FieldSpec& field)
+{
+    const auto [text, length] = storedText(record, field);
+    return QByteArrayView(text, length);
+}
+
 } // namespace FixedText
 
 FixedRecord::FixedRecord(std::span<const FieldSpec> layout, int size)

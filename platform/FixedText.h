@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <span>
@@ -39,6 +40,8 @@ QString read(const QByteArray& record, const FieldSpec& field);
 void appendTo(QString& out, const QByteArray& record, const FieldSpec& field);
 // The same text written at `out`, which has room for the field's capacity; returns its end.
 char16_t* decodeTo(char16_t* out, const QByteArray& record, const FieldSpec& field);
+// The same text as the code-page bytes it is stored as, not decoded: a view into `record`.
+QByteArrayView storedBytes(const QByteArray& record, const FieldSpec& field);
 
 } // namespace FixedText
 

@@ -70,7 +70,7 @@ std::span<const Spreadsheet::Column> fileColumns()
 void gridRow(const TSchedaBollettino& card, int number, ExportGridModel::Row& row)
 {
     // Each field is trimmed by itself before it is joined to another; every field is
-    // decoded straight into the grid, with no string of its own.
+    // copied straight into the grid as the bytes it is stored as, with no string of its own.
     const auto t = [&card](int field) { return ExportGridModel::FieldText{card, field}; };
     row.cell(number);
     row.cell(t(S::Intero));

@@ -19,6 +19,8 @@ private slots:
     void cellText();
     void sameBytesAsTheCharacterByCharacterEncoder();
     void manyRowsAcrossBlocks();
+    void archiveBytesAsTheirText();
+    void gridTextOutsideTheCodePage();
     void failingDeviceStops();
     void gridModel();
     void slipRow();
@@ -240,6 +242,61 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
     QVERIFY(data.contains("Citt\xE0</td></tr><tr>"));
 }
 
+void TestSpreadsheet::archiveBytesAsTheirText()
+{
+    // Cells read from an archive go into the file as the bytes they were read as: the same bytes
+    // their decoded text gives, for every byte, at either end of a cell and inside it.
+    QList<QByteArray> cells;
+    for (int b = 0; b < 0x100; ++b) {
+        const char c = char(b);
+        cells << QByteArray(1, c) << QByteArray(" x") + c + "y" + c + c + " "
+              << QByteArray(40, 'a') + c;
+    }
+    const int rows = int(cells.size()) / 2;
+    QBuffer asBytes;
+    asBytes.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(asBytes, QStringLiteral("x"), Two, rows, [&](int row, int column) {
+        return Spreadsheet::Cell::fromBytes(cells.at(row * 2 + column));
+    }));
+    QBuffer asText;
+    asText.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(asText, QStringLiteral("x"), Two, rows, [&](int row, int column) {
+        return Win1252::decode(cells.at(row * 2 + column));
+    }));
+    QCOMPARE(asBytes.data(), asText.data());
+}
+
+void TestSpreadsheet::gridTextOutsideTheCodePage()
+{
+    // A text the code page cannot hold stays the text it is, in the grid and in the file.
+    static constexpr ExportGridColumn Columns[] = {{"colA", "A", 100, false},
+                                                   {"colB", "B", 100, false}};
+    ExportGridModel model(Columns);
+    {
+        ExportGridModel::Fill fill(model, 2);
+        fill.setRow(0, {QStringLiteral("Sì €"), QStringLiteral("中 & 😀")});
+        ExportGridModel::Row row = fill.row(1);
+        row.cell(7, u'\u4E2D', QStringView(u"x"));
+        row.cell(QStringView(u"ok"));
+    }
+    QCOMPARE(model.cellText(0, 0), QStringLiteral("Sì €"));
+    QVERIFY(!model.cell(0, 0).isText);
+    QCOMPARE(model.cellText(0, 1), QStringLiteral("中 & 😀"));
+    QCOMPARE(model.cellText(1, 0), QStringLiteral("7中x"));
+    QCOMPARE(model.cellText(1, 1), QStringLiteral("ok"));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("x"), Two, 2,
+                               [&](int row, int column) { return model.cell(row, column); }));
+    QVERIFY(buffer.data().endsWith(
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">S\xEC \x80</td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">&#20013; &amp; &#128512;</td></tr>"
+        "<tr><td style=\"text-align: right;\" sdnum=\"1040;0;@\">7&#20013;x</td>"
+        "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">ok</td></tr>"
+        "</table></body></html>"));
+}
+
 void TestSpreadsheet::failingDeviceStops()
 {
     for (const qint64 limit : {qint64(0), qint64(200), qint64(1200), qint64(400000)}) {
@@ -287,7 +344,7 @@ void TestSpreadsheet::gridModel()
     QVERIFY(model.setData(model.index(0, 2), QStringLiteral("=1+1")));
     QVERIFY(model.setData(model.index(3, 2), QStringLiteral("nuova")));
     QCOMPARE(model.cellText(0, 1), QStringLiteral("Sì €"));
-    QCOMPARE(model.cellView(0, 2), QStringLiteral("=1+1"));
+    QCOMPARE(model.cellText(0, 2), QStringLiteral("=1+1"));
     QCOMPARE(model.cellText(3, 2), QStringLiteral("nuova"));
     QCOMPARE(model.cellText(1, 2), QStringLiteral("x"));
 
@@ -309,9 +366,9 @@ void TestSpreadsheet::gridModel()
     QCOMPARE(model.rowCount(), 300);
     for (int row = 0; row < 300; ++row) {
         QCOMPARE(model.cellText(row, 0), QString::number(row + 1));
-        QCOMPARE(model.cellView(row, 1),
+        QCOMPARE(model.cellText(row, 1),
                  QStringLiteral("/\u20AC") + QString(248, QChar(u'a' + row % 26)));
-        QCOMPARE(model.cellView(row, 2), QStringView());
+        QCOMPARE(model.cellText(row, 2), QString());
     }
 
     // A new fill starts from nothing.
