@@ -372,15 +372,4 @@ bool write(QIODevice& device, const QString& sheetName, std::span<const Column> 
     return output.append(end) && output.flush();
 }
 
-bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
-           const CellText& cell)
-{
-    QString current;
-    const CellAt text = [&cell, &current](int row, int column) {
-        current = cell(row, column);
-        return Cell::fromText(current);
-    };
-    return write(device, sheetName, columns, rows, text);
-}
-
 } // namespace Spreadsheet

@@ -33,16 +33,12 @@ struct Cell {
 // A cell of the grid: row and column 0-based over the exported columns. What it views must
 // stay valid until the next call.
 using CellAt = std::function<Cell(int row, int column)>;
-// The same as a text of its own.
-using CellText = std::function<QString(int row, int column)>;
 
 // Writes the head, the header row, `rows` data rows and the end, in blocks as they fill; each
 // cell is trimmed and marked as text. False as soon as a write fails, and nothing is written
 // after it.
 bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
            const CellAt& cell);
-bool write(QIODevice& device, const QString& sheetName, std::span<const Column> columns, int rows,
-           const CellText& cell);
 
 // A text as it goes into the file: the characters HTML gives a meaning to as references, the
 // control characters (DEL and 0x80 to 0x9F too) and characters the code page lacks as numeric

@@ -119,8 +119,10 @@ void TestSpreadsheet::smallSheetByteForByte()
     buffer.open(QIODevice::WriteOnly);
     const QStringList cells = {QStringLiteral("  12,50 "), QStringLiteral("Sì"), QString(),
                                QStringLiteral("\tA&B<>\"")};
-    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("Foglio è"), Two, 2,
-                               [&](int row, int column) { return cells.at(row * 2 + column); }));
+    QVERIFY(
+        Spreadsheet::write(buffer, QStringLiteral("Foglio è"), Two, 2, [&](int row, int column) {
+            return Spreadsheet::Cell::fromText(cells.at(row * 2 + column));
+        }));
 
     const QByteArray expected =
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -227,8 +229,9 @@ void TestSpreadsheet::manyRowsAcrossBlocks()
     cells[2 * 777 + 1] = wide;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("x"), Two, 20000,
-                               [&](int row, int column) { return cells.at(row * 2 + column); }));
+    QVERIFY(Spreadsheet::write(buffer, QStringLiteral("x"), Two, 20000, [&](int row, int column) {
+        return Spreadsheet::Cell::fromText(cells.at(row * 2 + column));
+    }));
 
     QByteArray rows;
     for (int i = 0; i < cells.size(); i += 2)
@@ -260,8 +263,10 @@ void TestSpreadsheet::archiveBytesAsTheirText()
     }));
     QBuffer asText;
     asText.open(QIODevice::WriteOnly);
+    QString decoded;
     QVERIFY(Spreadsheet::write(asText, QStringLiteral("x"), Two, rows, [&](int row, int column) {
-        return Win1252::decode(cells.at(row * 2 + column));
+        decoded = Win1252::decode(cells.at(row * 2 + column));
+        return Spreadsheet::Cell::fromText(decoded);
     }));
     QCOMPARE(asBytes.data(), asText.data());
 }
@@ -301,8 +306,9 @@ void TestSpreadsheet::failingDeviceStops()
 {
     for (const qint64 limit : {qint64(0), qint64(200), qint64(1200), qint64(400000)}) {
         FailingDevice device(limit);
-        QVERIFY(!Spreadsheet::write(device, QStringLiteral("x"), Two, 20000,
-                                    [](int, int) { return QStringLiteral("cella"); }));
+        QVERIFY(!Spreadsheet::write(device, QStringLiteral("x"), Two, 20000, [](int, int) {
+            return Spreadsheet::Cell::fromText(u"cella");
+        }));
         // Nothing is tried after the first failed piece.
         QCOMPARE(device.failed, 1);
         QVERIFY(device.data().size() <= limit);
