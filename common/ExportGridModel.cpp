@@ -24,13 +24,6 @@ ExportGridModel::Fill::~Fill()
     m_model.endResetModel();
 }
 
-void ExportGridModel::Fill::setRow(int row, const QStringList& cells)
-{
-    Row writer = this->row(row);
-    for (const QString& text : cells)
-        writer.cell(QStringView(text));
-}
-
 ExportGridModel::Row::Row(ExportGridModel& model, int row)
     : m_model(model), m_start(model.m_used),
       m_ends(row >= 0 && row < model.m_rows ? model.m_cellEnd.data() + model.key(row, 0) : nullptr),

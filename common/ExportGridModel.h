@@ -5,7 +5,6 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -80,8 +79,6 @@ public:
 
         // Row `row`, written while the returned writer lives; one row at a time.
         Row row(int row) { return Row(m_model, row); }
-        // Cells past the model's columns are dropped; missing ones stay empty.
-        void setRow(int row, const QStringList& cells);
 
     private:
         ExportGridModel& m_model;

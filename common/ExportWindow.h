@@ -5,7 +5,6 @@
 #include "platform/RecordArchive.h"
 
 #include <QDialog>
-#include <QStringList>
 
 #include <span>
 

@@ -29,6 +29,14 @@ private slots:
 
 namespace {
 
+// One row of texts, cell by cell, as a rows routine writes it.
+void fillRow(ExportGridModel::Fill& fill, int row, const QStringList& cells)
+{
+    ExportGridModel::Row writer = fill.row(row);
+    for (const QString& text : cells)
+        writer.cell(QStringView(text));
+}
+
 // Accepts `limit` bytes, then fails every write.
 class FailingDevice : public QBuffer
 {
@@ -279,7 +287,7 @@ void TestSpreadsheet::gridTextOutsideTheCodePage()
     ExportGridModel model(Columns);
     {
         ExportGridModel::Fill fill(model, 2);
-        fill.setRow(0, {QStringLiteral("Sì €"), QStringLiteral("中 & 😀")});
+        fillRow(fill, 0, {QStringLiteral("Sì €"), QStringLiteral("中 & 😀")});
         ExportGridModel::Row row = fill.row(1);
         row.cell(7, u'\u4E2D', QStringView(u"x"));
         row.cell(QStringView(u"ok"));
@@ -324,9 +332,9 @@ void TestSpreadsheet::gridModel()
     {
         // A fill cut short: the rows read stay, the others stay empty.
         ExportGridModel::Fill fill(model, 4);
-        fill.setRow(0, {"1", "Sì €", "nota"});
-        fill.setRow(1, {"2", QString(), "x", "dropped"});
-        fill.setRow(9, {"10", "outside"});
+        fillRow(fill, 0, {"1", "Sì €", "nota"});
+        fillRow(fill, 1, {"2", QString(), "x", "dropped"});
+        fillRow(fill, 9, {"10", "outside"});
         QCOMPARE(resets.size(), 0);
     }
     QCOMPARE(resets.size(), 1);
