@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,23 @@
 #include "platform/KeyEdit.h"
 
 namespace {
+
+// The application-wide windows in the order the program creates them, and whether creating one
+// sets the date and decimal formats: written out here, not read from the registry under test.
+struct ExpectedWindow {
+    const char* name;
+    bool setsFormats;
+};
+constexpr ExpectedWindow CreationOrder[] = {
+    {"frmPassword", false},      {"frmAvvio", true},         {"frmCambiaPassword", false},
+    {"frmCarta", true},          {"frmCodFisc", true},       {"frmGuida", false},
+    {"frmIban", true},           {"frmInfo", false},         {"frmPartitaIva", true},
+    {"frmSplash", false},        {"frmBollettino", true},    {"frmAllegaCartella", false},
+    {"frmStampaBol", false},     {"frmDaSaldare", true},     {"frmTrovaBollettini", true},
+    {"frmExpBollettini", false}, {"frmVoci_Tariffa", true},  {"frmScadute", true},
+    {"frmEsecutori", true},      {"frmRicontatta", true},    {"frmTrovaEsecutori", true},
+    {"frmExpEsecutori", false},  {"frmMenuRiepCosti", true}, {"frmRiepCosti", true},
+};
 
 using Factory = std::function<QWidget*(QWidget*)>;
 
@@ -99,16 +117,18 @@ void TestWindows::createdInOrderAndHidden()
     CreateApplicationWindows();
 
     QStringList expectedOrder;
+    for (const ExpectedWindow& expected : CreationOrder)
+        expectedOrder << QLatin1String(expected.name);
+    QCOMPARE(CreatedWindowNames(), expectedOrder);
+    QStringList registryOrder;
     for (const ApplicationWindow& entry : ApplicationWindows()) {
         const QString name = QLatin1String(entry.instanceName);
         QWidget* window = entry.instance();
         QVERIFY2(window, qPrintable(name));
         QCOMPARE(window->objectName(), name);
-        expectedOrder << name;
+        registryOrder << name;
     }
-    QCOMPARE(expectedOrder.size(), 24);
-    QCOMPARE(expectedOrder.first(), QStringLiteral("frmPassword"));
-    QCOMPARE(CreatedWindowNames(), expectedOrder);
+    QCOMPARE(registryOrder, expectedOrder);
 
     // In force before any window is shown, though the first window sets nothing.
     QCOMPARE(FormatSettings::shortDateFormat(), QStringLiteral("dd/MM/yyyy"));
@@ -241,24 +261,30 @@ void TestWindows::passwordButtonBeforeTheOtherWindows()
 
 void TestWindows::classesThatSetFormats_data()
 {
-    QTest::addColumn<int>("index");
-    const auto windows = ApplicationWindows();
-    for (int i = 0; i < int(windows.size()); ++i)
-        QTest::newRow(windows[i].instanceName) << i;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sets");
+    for (const ExpectedWindow& expected : CreationOrder)
+        QTest::newRow(expected.name) << QString::fromLatin1(expected.name) << expected.setsFormats;
 }
 
 void TestWindows::classesThatSetFormats()
 {
-    QFETCH(int, index);
-    const ApplicationWindow& entry = ApplicationWindows()[index];
+    QFETCH(QString, name);
+    QFETCH(bool, sets);
+    const auto windows = ApplicationWindows();
+    const auto entry =
+        std::find_if(windows.begin(), windows.end(), [&](const ApplicationWindow& w) {
+            return name == QLatin1String(w.instanceName);
+        });
+    QVERIFY(entry != windows.end());
+    QCOMPARE(entry->setsFormats, sets);
 
     FormatSettings::reset();
     const QString defaultDate = FormatSettings::shortDateFormat();
     const QChar defaultDecimal = FormatSettings::decimalSeparator();
 
-    const std::unique_ptr<QWidget> window(entry.create(nullptr));
+    const std::unique_ptr<QWidget> window(entry->create(nullptr));
 
-    const bool sets = entry.setsFormats;
     QCOMPARE(FormatSettings::shortDateFormat(), sets ? QStringLiteral("dd/MM/yyyy") : defaultDate);
     QCOMPARE(FormatSettings::decimalSeparator(), sets ? QChar(u',') : defaultDecimal);
 }

@@ -11,6 +11,8 @@ class TestIdentifierChecks : public QObject
 private slots:
     void fiscalCode_data();
     void fiscalCode();
+    void fiscalCodeValueTables_data();
+    void fiscalCodeValueTables();
     void vatNumber_data();
     void vatNumber();
     void vatOffice_data();
@@ -51,6 +53,104 @@ void TestIdentifierChecks::fiscalCode()
     QCOMPARE(CheckCF(code), valid);
     if (valid)
         QCOMPARE(CodFiscCheckChar(code.left(15)), code.at(15));
+}
+
+void TestIdentifierChecks::fiscalCodeValueTables_data()
+{
+    QTest::addColumn<QChar>("symbol");
+    QTest::addColumn<int>("position"); // 1-based, among zeros
+    QTest::addColumn<QChar>("check");
+    // Every digit and capital once at an odd and once at an even position, zeros elsewhere. The
+    // row names give the published value of the symbol there. At an odd position the seven zeros
+    // at the other odd positions add 7 (0 counts 1 there); at an even position the eight zeros
+    // at the odd positions add 8. The check letters are 'A' + sum mod 26, worked out by hand:
+    // "odd Z = 23" sums 30, which is E.
+    const auto row = [](const char* name, char symbol, int position, char check) {
+        QTest::newRow(name) << QChar(QLatin1Char(symbol)) << position << QChar(QLatin1Char(check));
+    };
+    row("odd 0 = 1", '0', 1, 'I');
+    row("odd 1 = 0", '1', 3, 'H');
+    row("odd 2 = 5", '2', 5, 'M');
+    row("odd 3 = 7", '3', 7, 'O');
+    row("odd 4 = 9", '4', 9, 'Q');
+    row("odd 5 = 13", '5', 11, 'U');
+    row("odd 6 = 15", '6', 13, 'W');
+    row("odd 7 = 17", '7', 15, 'Y');
+    row("odd 8 = 19", '8', 1, 'A');
+    row("odd 9 = 21", '9', 3, 'C');
+    row("odd A = 1", 'A', 5, 'I');
+    row("odd B = 0", 'B', 7, 'H');
+    row("odd C = 5", 'C', 9, 'M');
+    row("odd D = 7", 'D', 11, 'O');
+    row("odd E = 9", 'E', 13, 'Q');
+    row("odd F = 13", 'F', 15, 'U');
+    row("odd G = 15", 'G', 1, 'W');
+    row("odd H = 17", 'H', 3, 'Y');
+    row("odd I = 19", 'I', 5, 'A');
+    row("odd J = 21", 'J', 7, 'C');
+    row("odd K = 2", 'K', 9, 'J');
+    row("odd L = 4", 'L', 11, 'L');
+    row("odd M = 18", 'M', 13, 'Z');
+    row("odd N = 20", 'N', 15, 'B');
+    row("odd O = 11", 'O', 1, 'S');
+    row("odd P = 3", 'P', 3, 'K');
+    row("odd Q = 6", 'Q', 5, 'N');
+    row("odd R = 8", 'R', 7, 'P');
+    row("odd S = 12", 'S', 9, 'T');
+    row("odd T = 14", 'T', 11, 'V');
+    row("odd U = 16", 'U', 13, 'X');
+    row("odd V = 10", 'V', 15, 'R');
+    row("odd W = 22", 'W', 1, 'D');
+    row("odd X = 25", 'X', 3, 'G');
+    row("odd Y = 24", 'Y', 5, 'F');
+    row("odd Z = 23", 'Z', 7, 'E');
+    row("even 0 = 0", '0', 2, 'I');
+    row("even 1 = 1", '1', 4, 'J');
+    row("even 2 = 2", '2', 6, 'K');
+    row("even 3 = 3", '3', 8, 'L');
+    row("even 4 = 4", '4', 10, 'M');
+    row("even 5 = 5", '5', 12, 'N');
+    row("even 6 = 6", '6', 14, 'O');
+    row("even 7 = 7", '7', 2, 'P');
+    row("even 8 = 8", '8', 4, 'Q');
+    row("even 9 = 9", '9', 6, 'R');
+    row("even A = 0", 'A', 8, 'I');
+    row("even B = 1", 'B', 10, 'J');
+    row("even C = 2", 'C', 12, 'K');
+    row("even D = 3", 'D', 14, 'L');
+    row("even E = 4", 'E', 2, 'M');
+    row("even F = 5", 'F', 4, 'N');
+    row("even G = 6", 'G', 6, 'O');
+    row("even H = 7", 'H', 8, 'P');
+    row("even I = 8", 'I', 10, 'Q');
+    row("even J = 9", 'J', 12, 'R');
+    row("even K = 10", 'K', 14, 'S');
+    row("even L = 11", 'L', 2, 'T');
+    row("even M = 12", 'M', 4, 'U');
+    row("even N = 13", 'N', 6, 'V');
+    row("even O = 14", 'O', 8, 'W');
+    row("even P = 15", 'P', 10, 'X');
+    row("even Q = 16", 'Q', 12, 'Y');
+    row("even R = 17", 'R', 14, 'Z');
+    row("even S = 18", 'S', 2, 'A');
+    row("even T = 19", 'T', 4, 'B');
+    row("even U = 20", 'U', 6, 'C');
+    row("even V = 21", 'V', 8, 'D');
+    row("even W = 22", 'W', 10, 'E');
+    row("even X = 23", 'X', 12, 'F');
+    row("even Y = 24", 'Y', 14, 'G');
+    row("even Z = 25", 'Z', 2, 'H');
+}
+
+void TestIdentifierChecks::fiscalCodeValueTables()
+{
+    QFETCH(QChar, symbol);
+    QFETCH(int, position);
+    QFETCH(QChar, check);
+    QString first15(15, u'0');
+    first15[position - 1] = symbol;
+    QCOMPARE(CodFiscCheckChar(first15), check);
+    QVERIFY(CheckCF(first15 + check));
 }
 
 void TestIdentifierChecks::vatNumber_data()

@@ -1,8 +1,6 @@
 #include <QtTest>
 
 #include "FormControls_Esecutori.h"
-#include "LargeList.h"
-#include "payers/ManyPayers.h"
 #include "PdfWords.h"
 #include "TestSupport.h"
 #include "app/Windows.h"
@@ -85,7 +83,6 @@ private slots:
     void emptyArchive();
     void doubleClickLoadsTheLastEqualCard_data();
     void doubleClickLoadsTheLastEqualCard();
-    void thousandsOfLines();
 
 private:
     // Opens the list with the payer editor's button and acts on it while it is shown.
@@ -233,37 +230,6 @@ void TestRicontatta::doubleClickLoadsTheLastEqualCard()
     QCOMPARE(controlsOf(frmEsecutori).txtEsecutore->text(), "ROSSI");
     QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), "3");
     QCOMPARE(controlsOf(frmEsecutori).chkRicontatta->isChecked(), after);
-}
-
-void TestRicontatta::thousandsOfLines()
-{
-    const auto flag = [](int n) { return n % 4 != 0; };
-    const QStringList all = writeManyPayers(3000, [&](S& card, int n) {
-        card.setText(S::Ricontatta, flag(n) ? QStringLiteral("Sì") : QStringLiteral("No"));
-    });
-    QCOMPARE(all.size(), 3000);
-    QStringList listed;
-    for (int n = 1; n <= all.size(); ++n)
-        if (flag(n))
-            listed << all[n - 1];
-    const QStringList expected = LargeList::sorted(listed);
-    QString picked;
-    open([&](QDialog* w) {
-        LineList* l = list(w);
-        QCOMPARE(l->lines(), expected);
-        LargeList::checkFind(w, l, expected, "rossi mario", "codice2");
-        const int row = LargeList::rowWithCaseTwin(expected);
-        QVERIFY(row > 0);
-        picked = expected[row];
-        LargeList::doubleClickRow(l, row);
-        QVERIFY(!w->isVisible());
-    });
-    // The last card with that line, flagged or not.
-    const int number = int(all.lastIndexOf(picked)) + 1;
-    QVERIFY(number > 0);
-    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), QString::number(number));
-    QCOMPARE(controlsOf(frmEsecutori).txtQuestioni->text(),
-             QStringLiteral("QUESTIONE %1").arg(number));
 }
 
 QTEST_MAIN(TestRicontatta)

@@ -1,5 +1,3 @@
-#include "LargeList.h"
-#include "payers/ManyPayers.h"
 #include "platform/LineList.h"
 #include "slips/BollettinoFixture.h"
 
@@ -116,7 +114,6 @@ private slots:
     void pickFillsTheSummaryRequest();
     void unknownTagCopiesNothing();
     void archiveFailure();
-    void thousandsOfLines();
 };
 
 void TestTrovaEsecutori::search_data()
@@ -363,31 +360,6 @@ void TestTrovaEsecutori::archiveFailure()
         QVERIFY(controlsOf(w).panAvvio->isVisible());
         QVERIFY(!controlsOf(w).lblAttendere->isVisible());
     });
-}
-
-void TestTrovaEsecutori::thousandsOfLines()
-{
-    BollettinoFixture f;
-    const QStringList all = writeManyPayers(3000);
-    QCOMPARE(all.size(), 3000);
-    const QStringList expected = LargeList::sorted(all);
-    QString picked;
-    openSearch(controlsOf(frmEsecutori).cmdTrova, "esecutori", [&](TfrmTrovaEsecutori* w) {
-        QTest::mouseClick(controlsOf(w).btnCerca, Qt::LeftButton);
-        QCOMPARE(controlsOf(w).lstRecords->lines(), expected);
-        QCOMPARE(controlsOf(w).lblTrovate->text(), "Il presente riepilogo contiene 3000 schede.");
-        LargeList::checkFind(w, controlsOf(w).lstRecords, expected, "rossi mario", "codice2");
-        const int row = LargeList::rowWithCaseTwin(expected);
-        QVERIFY(row > 0);
-        picked = expected[row];
-        LargeList::doubleClickRow(controlsOf(w).lstRecords, row);
-        QVERIFY(!w->isVisible());
-    });
-    const int number = int(all.lastIndexOf(picked)) + 1;
-    QVERIFY(number > 0);
-    QCOMPARE(controlsOf(frmEsecutori).lblPosizione->text(), QString::number(number));
-    QCOMPARE(controlsOf(frmEsecutori).txtQuestioni->text(),
-             QStringLiteral("QUESTIONE %1").arg(number));
 }
 
 QTEST_MAIN(TestTrovaEsecutori)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <optional>
 
@@ -28,6 +29,7 @@ private slots:
     void lockHeldElsewhereFailsTheOperation();
     void twoProcessesAppendingKeepEveryCard();
     void killedOverwriteRestoredByNextOperation();
+    void journalChecksumIsCrc32();
     void journalNotWhole_data();
     void journalNotWhole();
     void journalOfAnotherCardDropped_data();
@@ -72,15 +74,25 @@ void killedOverwrite(const QString& path, int size, const char* mode)
     QVERIFY(QFile::exists(RecordArchive::journalPath(path)));
 }
 
+// The CRC-32 of zlib and Ethernet, by the byte-wide table, held to published check values in
+// journalChecksumIsCrc32: the journals crafted here are checked by a rule of their own, not by a
+// copy of the archive's.
 quint32 crc32(QByteArrayView bytes)
 {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1u ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
     quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+    for (const char c : bytes)
+        crc = table[(crc ^ quint8(c)) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
 }
 
 void putNumber(QByteArray& out, quint64 value, int bytes)
@@ -276,6 +288,27 @@ void TestArchive::killedOverwriteRestoredByNextOperation()
         path, 100, [](RecordArchive& a) { return a.seek(1) && a.write(QByteArray(100, 'C')); }));
     QCOMPARE(fileBytes(path), QByteArray(100, 'A') + QByteArray(100, 'C'));
     QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
+}
+
+// The journal ends in the CRC-32 of everything before it, little-endian.
+void TestArchive::journalChecksumIsCrc32()
+{
+    // Published check values of the CRC-32 (the first is the catalogue's "check").
+    QCOMPARE(crc32("123456789"), 0xCBF43926u);
+    QCOMPARE(crc32(""), 0x00000000u);
+    QCOMPARE(crc32("a"), 0xE8B7BE43u);
+    QCOMPARE(crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+
+    TestEnvironment env;
+    const QString path = env.file("2014.bol");
+    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+    killedOverwrite(path, 100, "journal");
+    const QByteArray journal = fileBytes(RecordArchive::journalPath(path));
+    QCOMPARE(journal.size(), 16 + 100 + 100 + 4);
+    const QByteArray body = journal.left(journal.size() - 4);
+    QByteArray trailer;
+    putNumber(trailer, crc32(body), 4);
+    QCOMPARE(journal.right(4).toHex(), trailer.toHex());
 }
 
 void TestArchive::journalNotWhole_data()

@@ -294,9 +294,10 @@ void TestSlipPrint::printMillimetres()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    FormatSettings::applyItalian();
+    // Back to the defaults however the check ends, so no later test runs with the formats.
+    const ScopedHook<bool> italian(
+        [](bool on) { on ? FormatSettings::applyItalian() : FormatSettings::reset(); }, true);
     QCOMPARE(SlipPrint::PrintMillimetres(text).value_or(-999), value);
-    FormatSettings::reset();
 }
 
 void TestSlipPrint::printedPositions()

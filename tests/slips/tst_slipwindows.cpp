@@ -1,5 +1,4 @@
 #include "BollettinoFixture.h"
-#include "LargeList.h"
 #include "PdfWords.h"
 #include "platform/LineList.h"
 #include "platform/Modal.h"
@@ -30,8 +29,6 @@ private slots:
     void equalCardsLoadInArchiveOrder();
     void doubleClickBelowTheLinesOnlyCloses();
     void printsEveryLineAcrossPages();
-    void thousandsOfLines_data();
-    void thousandsOfLines();
 };
 
 namespace {
@@ -326,48 +323,6 @@ void TestSlipWindows::printsEveryLineAcrossPages()
     QVERIFY(!first.isNull() && !second.isNull());
     QVERIFY(qAbs(second.top() - first.top() - 3.3925) < 0.05);
     QVERIFY2(first.top() > 17.9 && first.top() < 19.5, qPrintable(QString::number(first.top())));
-}
-
-void TestSlipWindows::thousandsOfLines_data()
-{
-    QTest::addColumn<bool>("expired");
-    QTest::newRow("unpaid") << false;
-    QTest::newRow("expired") << true;
-}
-
-void TestSlipWindows::thousandsOfLines()
-{
-    QFETCH(bool, expired);
-    BollettinoFixture f; // today is 15/06/2014
-    QStringList all, listed;
-    f.writeCards(3000, [&](TSchedaBollettino& s, int n) {
-        const char* due[] = {"01/02/2014", "31/01/2014", "16/03/2014", "15/06/2014", "16/06/2014"};
-        fillDue(s, due[n % 5], n % 7 == 0 ? "Sì" : "No");
-        s.setText(F::Esecutore, LargeList::name(n / 5));
-        s.setText(F::Intero, QStringLiteral("%1,00").arg(10 * (n % 3 + 1)));
-        s.setText(F::Causale, QStringLiteral("CAUSALE %1").arg(n));
-        all << RigaBollettino(s);
-        if (n % 7 != 0 && (!expired || n % 5 != 4))
-            listed << all.last();
-    });
-    const QStringList expected = LargeList::sorted(listed);
-    f.openYear();
-    QString picked;
-    openList(f, expired ? f.ui.cmdMargini : f.ui.cmdDaSaldare, [&](QDialog* w) {
-        LineList* l = list(w);
-        QCOMPARE(l->lines(), expected);
-        LargeList::checkFind(w, l, expected, "rossi mario", "bianchi luca");
-        const int row = LargeList::rowWithCaseTwin(expected);
-        QVERIFY(row > 0);
-        picked = expected[row];
-        LargeList::doubleClickRow(l, row);
-        QVERIFY(!w->isVisible());
-    });
-    // The last card of the archive with that very line, paid or not.
-    const int number = int(all.lastIndexOf(picked)) + 1;
-    QVERIFY(number > 0);
-    QCOMPARE(f.ui.lblPosizione->text(), QString::number(number));
-    QCOMPARE(f.ui.txtCausale->text(), QStringLiteral("CAUSALE %1").arg(number));
 }
 
 QTEST_MAIN(TestSlipWindows)

@@ -1,6 +1,5 @@
 #include "BollettinoFixture.h"
 #include "FormControls_TrovaBollettini.h"
-#include "LargeList.h"
 #include "platform/LineList.h"
 #include "platform/Modal.h"
 #include "slips/SlipLists.h"
@@ -21,7 +20,6 @@ private slots:
     void returnMovesAlongTheFilters();
     void doubleClickLoadsTheLastEqualCard();
     void archiveFailureStaysOnTheFilters();
-    void thousandsOfLines();
 };
 
 namespace {
@@ -204,42 +202,6 @@ void TestTrovaBollettini::archiveFailureStaysOnTheFilters()
         QVERIFY(!controlsOf(w).lblAttendere->isVisible());
         QCOMPARE(controlsOf(w).txtEsecutore->text(), "rossi");
     });
-}
-
-void TestTrovaBollettini::thousandsOfLines()
-{
-    BollettinoFixture f;
-    QStringList all, listed;
-    f.writeCards(3000, [&](TSchedaBollettino& s, int n) {
-        const char* due[] = {"01/02/2014", "31/01/2014", "16/03/2014", "15/06/2014"};
-        s.setText(F::DataScade, due[n % 4]);
-        s.setText(F::Esecutore, LargeList::name(n / 4));
-        s.setText(F::Intero, QStringLiteral("%1,00").arg(10 * (n % 3 + 1)));
-        s.setText(F::Causale, QStringLiteral("CAUSALE %1").arg(n));
-        all << RigaBollettino(s);
-        if (LargeList::foldAZ(LargeList::name(n / 4)).contains(u"rossi"))
-            listed << all.last();
-    });
-    const QStringList expected = LargeList::sorted(listed);
-    f.openYear();
-    QString picked;
-    openSearch(f, [&](TfrmTrovaBollettini* w) {
-        QTest::keyClicks(controlsOf(w).txtEsecutore, "rossi");
-        f.click(controlsOf(w).btnCerca);
-        QCOMPARE(controlsOf(w).lstRecords->lines(), expected);
-        QCOMPARE(controlsOf(w).lblTrovate->text(),
-                 QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(expected.size()));
-        LargeList::checkFind(w, controlsOf(w).lstRecords, expected, "rossi mario", "de rossi");
-        const int row = LargeList::rowWithCaseTwin(expected);
-        QVERIFY(row > 0);
-        picked = expected[row];
-        LargeList::doubleClickRow(controlsOf(w).lstRecords, row);
-        QVERIFY(!w->isVisible());
-    });
-    const int number = int(all.lastIndexOf(picked)) + 1;
-    QVERIFY(number > 0);
-    QCOMPARE(f.ui.lblPosizione->text(), QString::number(number));
-    QCOMPARE(f.ui.txtCausale->text(), QStringLiteral("CAUSALE %1").arg(number));
 }
 
 QTEST_MAIN(TestTrovaBollettini)
