@@ -13,8 +13,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,12 @@ const char* const CheckPrinter = "Controllare che la stampante sia accesa e coll
 const char* const NoPaper =
     "La stampante scelta non ha un formato di carta che contenga per intero "
     "il modulo di %1 x %2 mm. Scegliere un'altra stampante.";
+const char* const PaperRefused =
+    "Il formato di carta scelto (%1) non contiene per intero il modulo di %2 x %3 mm. "
+    "Lasciare il formato proposto (%4) e riprovare.";
+const char* const NoPageChosen = "Le pagine scelte non fanno parte del documento, che ha %1.";
+const char* const PaperLabel = "Carta: %1";
+const char* const NoPaperLabel = "Carta: nessun formato della stampante contiene il modulo";
 
 // Qt's CUPS print engine takes the job's options, as name and value pairs, under this key of its
 // own; Qt 6.4 publishes no other way to set them.
@@ -54,6 +63,33 @@ bool placePaper(QPrinter& printer, const ReportPage& page)
     return paper && setPaper(printer, *paper, page.orientation);
 }
 
+// The paper placePaper chooses for the printer as it is now, without setting it.
+std::optional<QPageSize> paperFor(const QPrinter& printer, const ReportPage& page)
+{
+    const PrinterPaper::Offer offer = PrinterPaper::offered(printer);
+    if (offer.customSizes)
+        return page.pageLayout().pageSize();
+    return PrinterPaper::smallestHolding(page.paperSize, offer.sizes);
+}
+
+// "Legal 216 x 356 mm", "203 x 327 mm": the name the print system knows it by, and its size
+// upright in whole millimetres.
+QString describe(const QPageSize& paper)
+{
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    const QString size = QStringLiteral("%1 x %2 mm")
+                             .arg(qRound(std::min(mm.width(), mm.height())))
+                             .arg(qRound(std::max(mm.width(), mm.height())));
+    return paper.id() == QPageSize::Custom ? size : paper.key() + u' ' + size;
+}
+
+QString paperText(const QPrinter& printer, const ReportPage& page)
+{
+    const auto paper = paperFor(printer, page);
+    return paper ? QString::fromUtf8(PaperLabel).arg(describe(*paper))
+                 : QString::fromUtf8(NoPaperLabel);
+}
+
 // A queue set to fit each page to its sheet would shrink the form and move every box: the report
 // is laid out at its true size, so the print system is asked for 100 %.
 void askForTrueSize(QPrinter& printer)
@@ -61,10 +97,8 @@ void askForTrueSize(QPrinter& printer)
     QPrintEngine* engine = printer.printEngine();
     if (printer.outputFormat() != QPrinter::NativeFormat || !engine)
         return;
-    QStringList options = engine->property(CupsOptionsKey).toStringList();
-    options << QStringLiteral("fit-to-page") << QStringLiteral("false")
-            << QStringLiteral("print-scaling") << QStringLiteral("none");
-    engine->setProperty(CupsOptionsKey, options);
+    engine->setProperty(CupsOptionsKey,
+                        ReportPrint::withTrueSize(engine->property(CupsOptionsKey).toStringList()));
 }
 
 QString noPaperMessage(const ReportPage& page)
@@ -77,6 +111,29 @@ QString noPaperMessage(const ReportPage& page)
 QPageRanges chosenPages(const QPrinter& printer)
 {
     return printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+}
+
+QString noPageMessage(int pageCount)
+{
+    const QString pages = pageCount == 1 ? QStringLiteral("una sola pagina")
+                                         : QStringLiteral("%1 pagine").arg(pageCount);
+    return Dialogs::joinSentences(QString::fromUtf8(PrintFailed),
+                                  QString::fromUtf8(NoPageChosen).arg(pages));
+}
+
+// The preview's print and page set-up buttons: the last two of its toolbar, one group. Qt gives
+// them no names.
+std::pair<QAction*, QAction*> printButtons(const QPrintPreviewDialog& dialog)
+{
+    const auto* toolbar = dialog.findChild<QToolBar*>();
+    if (!toolbar || toolbar->actions().size() < 2)
+        return {};
+    const QList<QAction*> actions = toolbar->actions();
+    QAction* pageSetup = actions.at(actions.size() - 2);
+    QAction* print = actions.last();
+    if (!print->actionGroup() || print->actionGroup() != pageSetup->actionGroup())
+        return {};
+    return {print, pageSetup};
 }
 
 // The fit buttons of the preview's toolbar, the ones Qt names.
@@ -125,19 +182,63 @@ QString proposedFileName(const QString& title)
     return name + QStringLiteral(".pdf");
 }
 
+QStringList withTrueSize(QStringList options)
+{
+    const QList<std::pair<QString, QString>> trueSize = {
+        {QStringLiteral("fit-to-page"), QStringLiteral("false")},
+        {QStringLiteral("print-scaling"), QStringLiteral("none")},
+    };
+    for (const auto& [name, value] : trueSize) {
+        qsizetype i = 0;
+        while (i + 1 < options.size() && options.at(i) != name)
+            i += 2;
+        if (i + 1 < options.size())
+            options[i + 1] = value;
+        else
+            options << name << value;
+    }
+    return options;
+}
+
 Outcome print(const ReportPage& page, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     // The dialog shows the paper that will be used on the default printer.
     placePaper(printer, page);
+    const QPageSize offered = printer.pageLayout().pageSize();
     // The dialog proposes the PDF file name from the document's name, up to its last dot.
     printer.setDocName(proposedFileName(page.title).chopped(4));
-    if (!PrintDialog::exec(printer, parent))
+    PrintDialog::Request request;
+    request.pageCount = ReportRender::pageCount(page);
+    request.paper = [&page](const QPrinter& p) { return paperText(p, page); };
+    if (!PrintDialog::exec(printer, parent, request))
         return Outcome::Cancelled;
     printer.setDocName(page.title);
-    // The dialog may have switched printer or paper: the paper is the form's, or the one holding
-    // it.
-    if (!placePaper(printer, page)) {
+
+    // A range past the last page would start a job of one blank sheet.
+    if (!ReportRender::holdsAPage(page, chosenPages(printer))) {
+        Dialogs::error(noPageMessage(request.pageCount), parent);
+        return Outcome::NothingChosen;
+    }
+    const QPageSize chosen = printer.pageLayout().pageSize();
+    if (!chosen.isEquivalentTo(offered)) {
+        // A paper the user chose in the printer's properties is kept when it holds the form, at its
+        // true size from the corner, and otherwise refused: never silently replaced.
+        const auto proposed = paperFor(printer, page);
+        if (!PrinterPaper::smallestHolding(page.paperSize, {chosen}) ||
+            !setPaper(printer, chosen, page.orientation)) {
+            Dialogs::error(
+                Dialogs::joinSentences(QString::fromUtf8(PrintFailed),
+                                       QString::fromUtf8(PaperRefused)
+                                           .arg(describe(chosen))
+                                           .arg(page.paperSize.width())
+                                           .arg(page.paperSize.height())
+                                           .arg(proposed ? describe(*proposed) : QString())),
+                parent);
+            return Outcome::Failed;
+        }
+    } else if (!placePaper(printer, page)) {
+        // The dialog may have switched printer: the paper is the form's, or the one holding it.
         Dialogs::error(noPaperMessage(page), parent);
         return Outcome::Failed;
     }
@@ -155,6 +256,7 @@ void preview(const ReportPage& page, QWidget* parent, qreal zoom)
 {
     QPrinter printer(QPrinter::HighResolution);
     placePaper(printer, page);
+    askForTrueSize(printer);
     printer.setDocName(page.title);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
@@ -169,9 +271,20 @@ void preview(const ReportPage& page, QWidget* parent, qreal zoom)
                              }
                              return;
                          }
-                         askForTrueSize(*target);
-                         ReportRender::renderOnPaper(page, *target, chosenPages(*target));
+                         ReportRender::renderOnPaper(page, *target);
                      });
+    // The report's paper is its template's: no page set-up. Printing goes the way of every print,
+    // with the page count, the paper and the chosen range checked, and closes the preview once
+    // printed.
+    const auto [printAction, pageSetupAction] = printButtons(dialog);
+    if (printAction) {
+        pageSetupAction->setVisible(false);
+        QObject::disconnect(printAction, nullptr, &dialog, nullptr);
+        QObject::connect(printAction, &QAction::triggered, &dialog, [&page, &dialog] {
+            if (print(page, &dialog) == Outcome::Printed)
+                dialog.accept();
+        });
+    }
     if (zoom > 0) {
         if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
             view->setZoomMode(QPrintPreviewWidget::CustomZoom);

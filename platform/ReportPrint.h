@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class ReportPage;
@@ -8,17 +9,23 @@ class ReportPage;
 // Printing and previewing report pages on the desktop.
 namespace ReportPrint {
 
-enum class Outcome { Printed, Cancelled, Failed };
+enum class Outcome { Printed, Cancelled, Failed, NothingChosen };
 
-// Shows the print dialog on the default printer and prints the chosen pages on the chosen printer,
-// at their true size: on the report's paper, or where the driver has no such size on the smallest
-// paper it offers that holds it. A printer that cannot print, or has no paper for the report, is
+// Shows the print dialog on the default printer, with the report's pages and the paper it will
+// use, and prints the chosen pages on the chosen printer, at their true size: on the report's
+// paper, or where the driver has no such size on the smallest paper it offers that holds it. A
+// paper the user chose is kept when it holds the report and refused otherwise. A printer that
+// cannot print, a paper that cannot hold the report, or a range holding none of its pages is
 // reported to the user here and nothing is printed.
 Outcome print(const ReportPage& page, QWidget* parent = nullptr);
 
 // Shows the page in the modal print preview window (shown through Modal::show). A zoom of 0
-// leaves the window's own fit; 1 opens it at 100 %.
+// leaves the window's own fit; 1 opens it at 100 %. Its print button prints as print() does.
 void preview(const ReportPage& page, QWidget* parent = nullptr, qreal zoom = 0);
+
+// The print system's job options (name and value pairs) with printing at 100 % asked for:
+// no fit to the page, no scaling. Options already there are replaced, not repeated.
+QStringList withTrueSize(QStringList options);
 
 // The PDF file name the print dialog proposes for a document titled `title`: the title with the
 // characters a file name cannot hold, or that change its meaning, replaced; ending in ".pdf".

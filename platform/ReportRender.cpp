@@ -137,15 +137,17 @@ void paintBox(const ReportBox& box, const QRectF& r, const QString& text, QPaint
 }
 
 // The pages of the document as they are laid out, of which only the chosen ones reach the device.
+// Without a device the pages are only counted.
 class Pages
 {
 public:
-    Pages(QPagedPaintDevice& device, const QPageRanges& chosen) : m_device(device), m_chosen(chosen)
+    Pages(QPagedPaintDevice* device, const QPageRanges& chosen) : m_device(device), m_chosen(chosen)
     {
         m_anyShown = shown();
     }
 
-    bool shown() const { return m_chosen.isEmpty() || m_chosen.contains(m_current); }
+    bool shown() const { return m_device && (m_chosen.isEmpty() || m_chosen.contains(m_current)); }
+    int current() const { return m_current; }
 
     // Moves to the next page; the device starts a new sheet only after a page it has shown.
     bool next()
@@ -157,11 +159,11 @@ public:
             m_anyShown = true; // the device's first sheet, still blank
             return true;
         }
-        return m_device.newPage();
+        return m_device->newPage();
     }
 
 private:
-    QPagedPaintDevice& m_device;
+    QPagedPaintDevice* m_device;
     QPageRanges m_chosen;
     int m_current = 1;
     bool m_anyShown = false;
@@ -231,7 +233,7 @@ bool paintBands(const ReportPage& page, QPainter& painter, Pages& pages,
 
 } // namespace
 
-void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
+bool paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
            const QPageRanges& chosen)
 {
     const qreal dpi = device.logicalDpiX();
@@ -247,14 +249,38 @@ void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
     painter.save();
     painter.translate(dpi / 25.4 * (page.margins.left() - paintRect.left()),
                       dpi / 25.4 * (page.margins.top() - paintRect.top()));
-    Pages pages(device, chosen);
-    if (!page.bands.isEmpty())
-        paintBands(page, painter, pages, px, dpi / 25.4);
-    if (pages.shown())
+    Pages pages(&device, chosen);
+    // A sheet the device could not start is not painted over: the boxes fixed on the page would
+    // land on the page before it.
+    const bool laidOut = page.bands.isEmpty() || paintBands(page, painter, pages, px, dpi / 25.4);
+    if (laidOut && pages.shown())
         for (const ReportBox& box : page.boxes)
             if (box.band.isEmpty())
                 paintBox(box, px(box.rect), box.text, painter, dpi / 25.4);
     painter.restore();
+    return laidOut;
+}
+
+int pageCount(const ReportPage& page)
+{
+    if (page.bands.isEmpty())
+        return 1;
+    Pages pages(nullptr, {});
+    QPainter unused;
+    paintBands(
+        page, unused, pages, [](const QRectF& r) { return r; }, 1);
+    return pages.current();
+}
+
+bool holdsAPage(const ReportPage& page, const QPageRanges& chosen)
+{
+    if (chosen.isEmpty())
+        return true;
+    const int count = pageCount(page);
+    for (const QPageRanges::Range& range : chosen.toRangeList())
+        if (range.from <= count && range.to >= 1)
+            return true;
+    return false;
 }
 
 bool render(const ReportPage& page, QPagedPaintDevice& device)
@@ -266,11 +292,14 @@ bool render(const ReportPage& page, QPagedPaintDevice& device)
 
 bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device, const QPageRanges& pages)
 {
+    // No job is started for a range that holds no page: it would send a blank sheet.
+    if (!holdsAPage(page, pages))
+        return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    paint(page, painter, device, pages);
-    return painter.end();
+    const bool painted = paint(page, painter, device, pages);
+    return painter.end() && painted;
 }
 
 bool exportPdf(const ReportPage& page, const QString& fileName, const PdfInfo& info, QString* error)

@@ -15,16 +15,23 @@ namespace ReportRender {
 // device's printable area, either is accounted for.
 // Lines of a splitting band are cut at their box's edge, so the columns of a list line up; other
 // one-line texts too wide for their box are narrowed first. Only the chosen pages (counted from 1)
-// are painted; none chosen paints them all.
-void paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
+// are painted; none chosen paints them all. False when the device could not start a new sheet.
+bool paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
            const QPageRanges& pages = {});
+
+// How many pages the report takes once laid out (at least one).
+int pageCount(const ReportPage& page);
+
+// Whether the chosen pages hold at least one page of the report; none chosen means all.
+bool holdsAPage(const ReportPage& page, const QPageRanges& pages);
 
 // Sets the device to the report's paper and paints the page on it; false when the device refuses
 // the paper or cannot be painted on.
 bool render(const ReportPage& page, QPagedPaintDevice& device);
 
 // Paints the chosen pages on the paper the device already has: boxes are placed from its
-// top-left corner, so a larger sheet holds the report at its true size.
+// top-left corner, so a larger sheet holds the report at its true size. False, and nothing is
+// started on the device, when the chosen pages hold none of the report's.
 bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device,
                    const QPageRanges& pages = {});
 

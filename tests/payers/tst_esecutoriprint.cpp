@@ -1,6 +1,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 #include <QtTest>
 
 #include "FileSizeLimit.h"
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
 
     void printAndPreviewShowTheControls();
+    void previewPrintsOnlyPagesThatExist();
     void pdfWrittenThenOffered();
     void pdfThatCannotBeWritten();
     void pdfOnAFullDiskKeepsTheEarlierFile();
@@ -125,6 +127,43 @@ void TestEsecutoriPrint::printAndPreviewShowTheControls()
     QVERIFY(m_opened.isEmpty());
     QVERIFY(!QFile::exists(Esecutori::archivePath()));
     QCOMPARE(ui->txtEsecutore->text(), "  BIANCHI ANNA ");
+}
+
+// Printing from the preview: page 2 of the one-page card sends nothing and keeps the preview
+// open; the whole card then prints and the preview closes.
+void TestEsecutoriPrint::previewPrintsOnlyPagesThatExist()
+{
+    ui->txtEsecutore->setText("VERDI LUCA");
+    const QString pdf = m_env->file("anteprima.pdf");
+    const auto printTo = [&](int from) {
+        return [&pdf, from](QPrinter& printer) {
+            PrintDialog::printToPdf(pdf)(printer);
+            if (from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(from, from);
+            }
+            return true;
+        };
+    };
+    Modal::Handler preview([&](QDialog* window) {
+        const QList<QAction*> actions = window->findChild<QToolBar*>()->actions();
+        QAction* print = actions.last();
+        {
+            PrintDialog::Handler second(printTo(2));
+            print->trigger();
+            QCOMPARE(second.pageCount(), 1);
+        }
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QVERIFY(m_dialogs->last().text.endsWith(QString::fromUtf8("che ha una sola pagina.")));
+        PrintDialog::Handler all(printTo(0));
+        print->trigger();
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    });
+    click(ui->cmdAnteprima);
+    QCOMPARE(preview.calls(), 1);
+    QVERIFY(wordsOf(pdf).contains("VERDI LUCA"));
 }
 
 void TestEsecutoriPrint::pdfWrittenThenOffered()

@@ -2,17 +2,27 @@
 
 #include "PdfWords.h"
 #include "TestSupport.h"
+#include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/PdfDocumentInfo.h"
 #include "platform/PrintDialog.h"
+#include "platform/PrinterPaper.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportPrint.h"
 #include "platform/ReportRender.h"
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
 
 // Report pages: templates load with every property, and rendering puts each text where its box is.
 class TestReport : public QObject
@@ -36,6 +46,16 @@ private slots:
     void proposedFileName_data();
     void proposedFileName();
     void documentInfoFollowsStartxref();
+    void rangeWithoutPagesSendsNothing_data();
+    void rangeWithoutPagesSendsNothing();
+    void realDialogOffersTheReportsPages();
+    void paperShownIsPaperPrinted_data();
+    void paperShownIsPaperPrinted();
+    void paperChosenByTheUser_data();
+    void paperChosenByTheUser();
+    void previewHasNoPageSetupAndPrintsLikePrint();
+    void trueSizeOptionsSetOnce();
+    void failedNewPageIsReported();
 };
 
 namespace {
@@ -515,6 +535,321 @@ void TestReport::documentInfoFollowsStartxref()
     QByteArray broken = classic;
     broken.replace("startxref\n" + QByteArray::number(xrefAt), "startxref\n99999999");
     QCOMPARE(PdfDocumentInfo::withEntries(broken, {{"Author", "x"}}), broken);
+}
+
+namespace {
+
+// A page of `width` x `height` mm holding one box: the slip's size by default.
+ReportPage formPage(qreal width = 203, qreal height = 327)
+{
+    ReportPage page = sample();
+    page.paperSize = QSizeF(width, height);
+    return page;
+}
+
+// The print dialog's answer: print into `pdf` the pages from `from` to `to` (0: all).
+PrintDialog::Answer printPages(const QString& pdf, int from, int to)
+{
+    return [=](QPrinter& printer) {
+        PrintDialog::printToPdf(pdf)(printer);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        return true;
+    };
+}
+
+QStringList manyLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("RIGA%1").arg(i, 3, 10, QChar(u'0'));
+    return lines;
+}
+
+} // namespace
+
+void TestReport::rangeWithoutPagesSendsNothing_data()
+{
+    QTest::addColumn<int>("lines"); // 0: a one-page form
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("printedPages"); // 0: nothing sent
+    QTest::newRow("list of two pages, 5 to 6") << 80 << 5 << 6 << 0;
+    QTest::newRow("list of two pages, 3 to 3") << 80 << 3 << 3 << 0;
+    QTest::newRow("list of two pages, 2 to 6") << 80 << 2 << 6 << 1;
+    QTest::newRow("form, 2 to 2") << 0 << 2 << 2 << 0;
+    QTest::newRow("form, 1 to 3") << 0 << 1 << 3 << 1;
+}
+
+// A range past the last page starts no job, tells the clerk and is not reported as printed; a
+// range that reaches into the document prints what it holds.
+void TestReport::rangeWithoutPagesSendsNothing()
+{
+    QFETCH(int, lines);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, printedPages);
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    const ReportPage page = lines > 0 ? listPage(manyLines(lines)) : formPage();
+    const QString all = env.file("tutte.pdf"), chosen = env.file("scelte.pdf");
+    QVERIFY(ReportRender::exportPdf(page, all, {}));
+    const int pages = pdfInfoField(all, "Pages").toInt();
+    QCOMPARE(pages, lines > 0 ? 2 : 1);
+
+    PrintDialog::Handler dialog(printPages(chosen, from, to));
+    const ReportPrint::Outcome outcome = ReportPrint::print(page);
+    // The dialog was told the pages the document has.
+    QCOMPARE(dialog.pageCount(), pages);
+    if (printedPages == 0) {
+        QCOMPARE(outcome, ReportPrint::Outcome::NothingChosen);
+        QVERIFY(!QFile::exists(chosen));
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.last().kind, Dialogs::Kind::Error);
+        QCOMPARE(dialogs.last().text,
+                 Dialogs::joinSentences(
+                     QString::fromUtf8("Attenzione: la stampa non è stata eseguita."),
+                     pages == 1 ? QString::fromUtf8("Le pagine scelte non fanno parte del "
+                                                    "documento, che ha una sola pagina.")
+                                : QString::fromUtf8("Le pagine scelte non fanno parte del "
+                                                    "documento, che ha 2 pagine.")));
+    } else {
+        QCOMPARE(outcome, ReportPrint::Outcome::Printed);
+        QVERIFY(dialogs.shown().isEmpty());
+        QCOMPARE(pdfInfoField(chosen, "Pages").toInt(), printedPages);
+    }
+}
+
+// The system print dialog itself: From and To run from 1 to the report's last page, and the
+// paper is stated under the printer.
+void TestReport::realDialogOffersTheReportsPages()
+{
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    int maxFrom = -1, maxTo = -1;
+    QString paper;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        if (auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from")))
+            maxFrom = from->maximum();
+        if (auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to")))
+            maxTo = to->maximum();
+        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblCarta")))
+            paper = label->text();
+        dialog->reject();
+    });
+    poll.start(20);
+    PrinterPaper::StandIn legalOnly(
+        {false, {QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal)}});
+    QCOMPARE(ReportPrint::print(listPage(manyLines(80))), ReportPrint::Outcome::Cancelled);
+    QVERIFY(seen);
+    QCOMPARE(maxFrom, 2);
+    QCOMPARE(maxTo, 2);
+    QCOMPARE(paper, QStringLiteral("Carta: A4 210 x 297 mm"));
+
+    seen = false;
+    QCOMPARE(ReportPrint::print(formPage()), ReportPrint::Outcome::Cancelled);
+    QVERIFY(seen);
+    QCOMPARE(maxTo, 1);
+    QCOMPARE(paper, QStringLiteral("Carta: Legal 216 x 356 mm"));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestReport::paperShownIsPaperPrinted_data()
+{
+    QTest::addColumn<bool>("customSizes");
+    QTest::addColumn<QList<QPageSize>>("offered");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QSizeF>("printed"); // mm
+    const QList<QPageSize> a4Legal = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal)};
+    QTest::newRow("any size") << true << a4Legal << "Carta: 203 x 327 mm" << QSizeF(203, 327);
+    QTest::newRow("A4 and Legal only")
+        << false << a4Legal << "Carta: Legal 216 x 356 mm" << QSizeF(215.9, 355.6);
+    QTest::newRow("A4, Letter and A3")
+        << false
+        << QList<QPageSize>{QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter),
+                            QPageSize(QPageSize::A3)}
+        << "Carta: A3 297 x 420 mm" << QSizeF(297, 420);
+}
+
+// What the print window states as the paper is the sheet the slip is printed on.
+void TestReport::paperShownIsPaperPrinted()
+{
+    QFETCH(bool, customSizes);
+    QFETCH(QList<QPageSize>, offered);
+    QFETCH(QString, shown);
+    QFETCH(QSizeF, printed);
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    PrinterPaper::StandIn printer({customSizes, offered});
+    const QString pdf = env.file("bollettino.pdf");
+    PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
+    QCOMPARE(ReportPrint::print(formPage()), ReportPrint::Outcome::Printed);
+    QCOMPARE(dialog.paperShown(), shown);
+    const QSizeF size = pdfPageSize(pdf);
+    QVERIFY2(qAbs(size.width() - printed.width()) < 0.3 &&
+                 qAbs(size.height() - printed.height()) < 0.3,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(dialogs.shown().isEmpty());
+}
+
+void TestReport::paperChosenByTheUser_data()
+{
+    QTest::addColumn<QPageSize>("chosen");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("A4 cannot hold the slip") << QPageSize(QPageSize::A4) << false;
+    QTest::newRow("A5 cannot hold the slip") << QPageSize(QPageSize::A5) << false;
+    QTest::newRow("A3 holds it") << QPageSize(QPageSize::A3) << true;
+}
+
+// A paper the user picks in the printer's properties is either the one printed on or refused
+// with a message: never silently replaced.
+void TestReport::paperChosenByTheUser()
+{
+    QFETCH(QPageSize, chosen);
+    QFETCH(bool, kept);
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    PrinterPaper::StandIn printer({false,
+                                   {QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal),
+                                    QPageSize(QPageSize::A3), QPageSize(QPageSize::A5)}});
+    const QString pdf = env.file("bollettino.pdf");
+    PrintDialog::Handler dialog([&](QPrinter& p) {
+        PrintDialog::printToPdf(pdf)(p);
+        return p.setPageSize(chosen);
+    });
+    const ReportPrint::Outcome outcome = ReportPrint::print(formPage());
+    if (kept) {
+        QCOMPARE(outcome, ReportPrint::Outcome::Printed);
+        const QSizeF size = pdfPageSize(pdf);
+        const QSizeF mm = chosen.size(QPageSize::Millimeter);
+        QVERIFY(qAbs(size.width() - mm.width()) < 0.3 && qAbs(size.height() - mm.height()) < 0.3);
+        QVERIFY(dialogs.shown().isEmpty());
+        return;
+    }
+    QCOMPARE(outcome, ReportPrint::Outcome::Failed);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.last().kind, Dialogs::Kind::Error);
+    QVERIFY2(dialogs.last().text.contains(QStringLiteral("(%1 ").arg(chosen.key())) &&
+                 dialogs.last().text.contains(QStringLiteral("(Legal 216 x 356 mm)")),
+             qPrintable(dialogs.last().text));
+}
+
+// The preview offers no page set-up (the paper is the template's); its print button goes through
+// the print dialog with the report's pages, refuses a range past the end and stays open, and
+// closes once printed.
+void TestReport::previewHasNoPageSetupAndPrintsLikePrint()
+{
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    const QString pdf = env.file("anteprima.pdf");
+    int visibleButtons = -1, pageCount = 0;
+    bool stayedOpen = false, closed = false;
+    Modal::Handler preview([&](QDialog* window) {
+        auto* toolbar = window->findChild<QToolBar*>();
+        QVERIFY(toolbar);
+        const QList<QAction*> actions = toolbar->actions();
+        QVERIFY(actions.size() >= 2);
+        QAction* print = actions.last();
+        QAction* pageSetup = actions.at(actions.size() - 2);
+        QVERIFY(!pageSetup->isVisible());
+        QVERIFY(print->isVisible());
+        visibleButtons = 0;
+        for (QAction* a : actions)
+            visibleButtons += a->isVisible() && a->actionGroup() == print->actionGroup();
+        {
+            PrintDialog::Handler past(printPages(pdf, 3, 4));
+            print->trigger();
+            pageCount = past.pageCount();
+            QCOMPARE(past.calls(), 1);
+        }
+        stayedOpen = window->result() != QDialog::Accepted && !QFile::exists(pdf);
+        {
+            PrintDialog::Handler all(printPages(pdf, 0, 0));
+            print->trigger();
+            QCOMPARE(all.calls(), 1);
+        }
+        closed = window->result() == QDialog::Accepted;
+    });
+    ReportPrint::preview(listPage(manyLines(80)));
+    QCOMPARE(preview.calls(), 1);
+    QCOMPARE(visibleButtons, 1);
+    QCOMPARE(pageCount, 2);
+    QVERIFY(stayedOpen);
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY(dialogs.last().text.contains(QStringLiteral("che ha 2 pagine")));
+    QVERIFY(closed);
+    QCOMPARE(pdfInfoField(pdf, "Pages"), QStringLiteral("2"));
+}
+
+// The job options asking for 100 % are set once, whatever they held, however often the preview
+// repaints.
+void TestReport::trueSizeOptionsSetOnce()
+{
+    const QStringList once = ReportPrint::withTrueSize({"media", "Legal"});
+    QCOMPARE(once,
+             QStringList({"media", "Legal", "fit-to-page", "false", "print-scaling", "none"}));
+    QCOMPARE(ReportPrint::withTrueSize(once), once);
+    QCOMPARE(ReportPrint::withTrueSize({"fit-to-page", "true", "media", "A4"}),
+             QStringList({"fit-to-page", "false", "media", "A4", "print-scaling", "none"}));
+
+    // On a print queue, the preview's printer carries them once after many repaints.
+    QPrinter probe;
+    if (probe.outputFormat() != QPrinter::NativeFormat)
+        QSKIP("no print queue on this machine");
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    QStringList options;
+    Modal::Handler preview([&](QDialog* window) {
+        auto* view = window->findChild<QPrintPreviewWidget*>();
+        QVERIFY(view);
+        for (int i = 0; i < 5; ++i)
+            view->updatePreview();
+        options = static_cast<QPrintPreviewDialog*>(window)
+                      ->printer()
+                      ->printEngine()
+                      ->property(QPrintEngine::PrintEnginePropertyKey(0xfe00))
+                      .toStringList();
+    });
+    ReportPrint::preview(formPage());
+    QCOMPARE(options.count(QStringLiteral("fit-to-page")), 1);
+    QCOMPARE(options.count(QStringLiteral("print-scaling")), 1);
+}
+
+namespace {
+
+// A PDF writer that cannot start a new sheet, as a printer that has run out of paper.
+class NoNewPage : public QPdfWriter
+{
+public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override { return false; }
+};
+
+} // namespace
+
+// A new page that cannot be started is a failure, not a page painted over.
+void TestReport::failedNewPageIsReported()
+{
+    TestEnvironment env;
+    const ReportPage list = listPage(manyLines(120));
+    {
+        NoNewPage device(env.file("fallita.pdf"));
+        QVERIFY(device.setPageLayout(list.pageLayout()));
+        QVERIFY(!ReportRender::renderOnPaper(list, device));
+    }
+    // A one-page form needs no new page.
+    NoNewPage device(env.file("modulo.pdf"));
+    QVERIFY(device.setPageLayout(formPage().pageLayout()));
+    QVERIFY(ReportRender::renderOnPaper(formPage(), device));
 }
 
 QTEST_MAIN(TestReport)

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 
 // The slip print window driven as the user does: margins from the settings file, minus, plus,
@@ -32,6 +33,7 @@ private slots:
     void printsOnlyTheSlipFields();
     void returnPressesTheFocusedButton();
     void cancelledPrintCloses();
+    void rangePastTheSlipSendsNothing();
     void marginThatIsNotANumber();
     void hugeMarginNeverStored();
     void settingsThatCannotBeWritten();
@@ -285,6 +287,26 @@ void TestStampaBol::cancelledPrintCloses()
     QCOMPARE(dialog.calls(), 1);
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(QDir(m_env->folder()).entryList({"*.pdf"}).isEmpty());
+}
+
+// Pages 2 to 2 of a one-page slip: no blank sheet (a form wasted), a message, nothing printed.
+void TestStampaBol::rangePastTheSlipSendsNothing()
+{
+    editor().txtImporto->setText("150");
+    Dialogs::Recorder dialogs;
+    const QString pdf = m_env->file("slip.pdf");
+    PrintDialog::Handler dialog([&](QPrinter& printer) {
+        PrintDialog::printToPdf(pdf)(printer);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return true;
+    });
+    open([](TfrmStampaBol* w) { click(w, "btnStampa"); });
+    QCOMPARE(dialog.pageCount(), 1);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(dialogs.shown().size(), 1);
+    QCOMPARE(dialogs.last().kind, Dialogs::Kind::Error);
+    QVERIFY(dialogs.last().text.endsWith(QString::fromUtf8("che ha una sola pagina.")));
 }
 
 void TestStampaBol::marginThatIsNotANumber()
