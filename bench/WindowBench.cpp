@@ -177,7 +177,21 @@ struct ListKind {
     const char* exportFile = nullptr; // grids: the file the export writes
 };
 
-QList<ListKind> listKinds()
+// The whole year's summary of the archive at `slips`, as the request window opens it.
+QDialog* wholeYearSummary(const QString& slips)
+{
+    auto* summary = new TfrmRiepCosti(frmMenuRiepCosti);
+    SummaryRequest request;
+    request.filter.from = QDate(2026, 1, 1);
+    request.filter.to = QDate(2026, 12, 31);
+    request.archivePath = slips;
+    request.startDate = QStringLiteral("01/01/2026");
+    request.endDate = QStringLiteral("31/12/2026");
+    summary->setRequest(request);
+    return summary;
+}
+
+QList<ListKind> listKinds(const QString& slips)
 {
     const auto noFill = [](QDialog* w) {
         w->show();
@@ -191,7 +205,7 @@ QList<ListKind> listKinds()
         {QStringLiteral("slip search, no filter"), false,
          [noFill] { return noFill(created<TfrmTrovaBollettini>(frmBollettino)); }, search},
         {QStringLiteral("payments summary, whole year"), false,
-         [] { return created<TfrmRiepCosti>(frmMenuRiepCosti); }, show},
+         [slips] { return wholeYearSummary(slips); }, show},
         {QStringLiteral("payer search, no filter"), true,
          [noFill] { return noFill(created<TfrmTrovaEsecutori>(frmEsecutori)); }, search},
         {QStringLiteral("re-contact list"), true,
@@ -229,15 +243,10 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
 {
     const QString slips = folder + QStringLiteral("/2026.bol");
     const QString payers = ProgramFolder::file(QStringLiteral("Esecutori.pro"));
-    // The windows read the open year and the request from the editors' own controls.
+    // The slip windows read the open year from the editor's own controls.
     setText(frmBollettino, "lblFile", slips);
-    setText(frmMenuRiepCosti, "lblFile", slips);
-    setText(frmMenuRiepCosti, "lblDataInizio", QStringLiteral("01/01/2026"));
-    setText(frmMenuRiepCosti, "lblDataFine", QStringLiteral("31/12/2026"));
-    setText(frmMenuRiepCosti, "txtEsecutore", QString());
-    setText(frmMenuRiepCosti, "txtCodFisc", QString());
 
-    const QList<ListKind> kinds = listKinds();
+    const QList<ListKind> kinds = listKinds(slips);
     // fill time per kind and size, for the growth factor
     QHash<QString, QHash<int, double>> fills;
     QHash<QString, double> peaks;

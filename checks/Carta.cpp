@@ -1,14 +1,8 @@
 #include "checks/Carta.h"
 
 #include "checks/CardCheck.h"
-#include "checks/CheckWindow.h"
-#include "platform/DesktopControls.h"
-#include "platform/Dialogs.h"
-#include "platform/FormatSettings.h"
 #include "platform/StrUtils.h"
 #include "ui_Carta.h"
-
-#include <QShowEvent>
 
 namespace {
 
@@ -27,18 +21,11 @@ const QString NoInfo = QStringLiteral(
 
 } // namespace
 
-TfrmCarta::TfrmCarta(QWidget* parent) : QDialog(parent), ui(new Ui::TfrmCarta)
+TfrmCarta::TfrmCarta(QWidget* parent) : CheckWindowBase(parent), ui(new Ui::TfrmCarta)
 {
     setObjectName(QStringLiteral("frmCarta"));
     ui->setupUi(this);
-    CheckWindow::setUpFrame(this);
-    CheckWindow::handTabToKeyDown(ui->txtNumero);
-    FormCreate();
-
-    connect(ui->txtNumero, &KeyEdit::keyDown, this, &TfrmCarta::txtNumeroKeyDown);
-    connect(ui->txtNumero, &KeyEdit::keyUp, this, &TfrmCarta::txtNumeroKeyUp);
-    connect(ui->btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);
-    connect(ui->btnChiudi, &QPushButton::clicked, this, &TfrmCarta::btnChiudiClick);
+    setUpCheck({ui->txtNumero, NumeroCapacity, Keys::Digits, OnRelease::TrimUpper});
 }
 
 TfrmCarta::~TfrmCarta()
@@ -46,55 +33,19 @@ TfrmCarta::~TfrmCarta()
     delete ui;
 }
 
-void TfrmCarta::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TfrmCarta::FormCreate()
-{
-    FormatSettings::applyItalian();
-    CheckWindow::setCapacity(ui->txtNumero, NumeroCapacity);
-}
-
-void TfrmCarta::FormShow()
-{
-    ui->txtNumero->setFocus();
-}
-
-void TfrmCarta::txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
-{
-    CheckWindow::filterKey(key, keyChar, shift, ui->btnControlla, CheckWindow::Keys::Digits);
-}
-
-void TfrmCarta::txtNumeroKeyUp()
-{
-    CheckWindow::trimUpper(ui->txtNumero);
-}
-
 void TfrmCarta::btnControllaClick()
 {
     const QString number = TrimCtl(ui->txtNumero->text());
     if (number.isEmpty()) {
-        Dialogs::warning(NoNumber, this);
-        DesktopControls::returnFocus(ui->txtNumero);
+        refuse(NoNumber);
         return;
     }
     const int vc = Vc(ui->txtNumero->text());
-    if (vc >= 1 && vc <= 4) {
-        const QString kind = CardKind(vc, number);
-        const QString valid = Valid1 + number + Valid2;
-        Dialogs::information(
-            CheckWindow::joinResult(valid, kind.isEmpty() ? NoKind : KindIs + kind + u'.'), this);
-    } else {
-        Dialogs::warning(CheckWindow::joinResult(Wrong, NoInfo), this);
+    if (vc < 1 || vc > 4) {
+        verdict(false, joinResult(Wrong, NoInfo));
+        return;
     }
-    close();
-}
-
-void TfrmCarta::btnChiudiClick()
-{
-    close();
+    const QString kind = CardKind(vc, number);
+    verdict(true,
+            joinResult(Valid1 + number + Valid2, kind.isEmpty() ? NoKind : KindIs + kind + u'.'));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "checks/CheckWindow.h"
 
 namespace Ui {
 class TfrmCarta;
 }
 
 // Tells whether a payment card number passes the Luhn check and names the kind of card.
-class TfrmCarta : public QDialog
+class TfrmCarta : public CheckWindowBase
 {
     Q_OBJECT
 public:
@@ -15,15 +15,7 @@ public:
     ~TfrmCarta() override;
 
 private slots:
-    void FormCreate();
-    void FormShow();
-    void txtNumeroKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void txtNumeroKeyUp();
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void btnControllaClick() override;
 
 private:
     Ui::TfrmCarta* ui;

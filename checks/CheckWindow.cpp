@@ -1,14 +1,18 @@
 #include "checks/CheckWindow.h"
 
+#include "platform/DesktopControls.h"
+#include "platform/Dialogs.h"
+#include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "platform/StrUtils.h"
 
-#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -50,6 +54,8 @@ private:
     int m_capacity;
 };
 
+// Hands Tab and Shift+Tab to the edit's key-down handlers before they move the focus, so the
+// key filter sees them as it sees every other key; a Tab the filter clears goes nowhere.
 class TabToKeyDown : public QObject
 {
 public:
@@ -79,51 +85,106 @@ private:
 
 } // namespace
 
-namespace CheckWindow {
+CheckWindowBase::CheckWindowBase(QWidget* parent) : QDialog(parent) {}
 
-void setUpFrame(QDialog* window)
+void CheckWindowBase::missingControl(const char* name) const
 {
-    window->setFixedSize(window->size());
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QWidget* owner = window->parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    qFatal("%s has no control %s", qPrintable(objectName()), name);
 }
 
-void filterKey(int& key, QChar& keyChar, Qt::KeyboardModifiers shift, QWidget* controlla, Keys keys)
+template <typename Control> Control* CheckWindowBase::control(const char* name) const
+{
+    auto* found = findChild<Control*>(QLatin1String(name));
+    if (!found)
+        missingControl(name);
+    return found;
+}
+
+void CheckWindowBase::setUpCheck(const Input& input)
+{
+    m_input = input;
+    auto* controlla = control<QPushButton>("btnControlla");
+    m_controlla = controlla;
+
+    // Fixed size, a title bar with no buttons, centred on the screen.
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+
+    // Tab and Shift+Tab reach the key filter as every other key does.
+    new TabToKeyDown(input.edit);
+    connect(input.edit, &KeyEdit::keyDown, this, &CheckWindowBase::inputKeyDown);
+    if (input.release == OnRelease::TrimUpper)
+        connect(input.edit, &KeyEdit::keyUp, this, &CheckWindowBase::inputKeyUp);
+    connect(controlla, &QPushButton::clicked, this, &CheckWindowBase::btnControllaClick);
+    connect(control<QPushButton>("btnChiudi"), &QPushButton::clicked, this,
+            &CheckWindowBase::btnChiudiClick);
+    FormCreate();
+}
+
+void CheckWindowBase::FormCreate()
+{
+    FormatSettings::applyItalian();
+    new CapacityLimit(m_input.edit, m_input.capacity);
+}
+
+void CheckWindowBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void CheckWindowBase::FormShow()
+{
+    m_input.edit->setFocus();
+}
+
+void CheckWindowBase::inputKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
 {
     if (key == Vk::Return) {
-        controlla->setFocus();
+        m_controlla->setFocus();
         // Not handed on: the dialog would press its default button with it.
         key = 0;
         keyChar = QChar();
         return;
     }
-    if (keys == Keys::All || Vk::passesDigitFilter(key, keyChar, shift))
+    if (m_input.keys == Keys::All || Vk::passesDigitFilter(key, keyChar, shift))
         return;
     key = 0;
     keyChar = QChar();
 }
 
-void handTabToKeyDown(KeyEdit* edit)
+void CheckWindowBase::inputKeyUp()
 {
-    new TabToKeyDown(edit);
+    // The caret is kept.
+    m_input.edit->replaceText(UpperAZ(TrimCtl(m_input.edit->text())));
 }
 
-void trimUpper(KeyEdit* edit)
+void CheckWindowBase::refuse(const QString& warning)
 {
-    edit->replaceText(UpperAZ(TrimCtl(edit->text())));
+    Dialogs::warning(warning, this);
+    DesktopControls::returnFocus(m_input.edit);
 }
 
-void setCapacity(QLineEdit* edit, int capacity)
+void CheckWindowBase::verdict(bool valid, const QString& text)
 {
-    new CapacityLimit(edit, capacity);
+    if (valid)
+        Dialogs::information(text, this);
+    else
+        Dialogs::warning(text, this);
+    close();
 }
 
-QString joinResult(const QString& first, const QString& second)
+QString CheckWindowBase::joinResult(const QString& first, const QString& second)
 {
     return first + QStringLiteral("\r\n\r\n") + second;
 }
 
-} // namespace CheckWindow
+void CheckWindowBase::btnChiudiClick()
+{
+    close();
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "checks/CheckWindow.h"
 
 namespace Ui {
 class TfrmCodFisc;
@@ -8,23 +8,15 @@ class TfrmCodFisc;
 
 // Checks the check character of a fiscal code preset by the caller or typed; the verdict is a
 // message, nothing goes back.
-class TfrmCodFisc : public QDialog
+class TfrmCodFisc : public CheckWindowBase
 {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget* parent = nullptr);
     ~TfrmCodFisc() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private slots:
-    void FormCreate();
-    void FormShow();
-    void txtCodFiscKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void txtCodFiscKeyUp();
-    void btnControllaClick();
-    void btnChiudiClick();
+    void btnControllaClick() override;
 
 private:
     Ui::TfrmCodFisc* ui;

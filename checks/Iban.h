@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "checks/CheckWindow.h"
 
 namespace Ui {
 class TfrmIban;
 }
 
 // Verifies the check digits of an IBAN of 27 characters, the length of an Italian IBAN.
-class TfrmIban : public QDialog
+class TfrmIban : public CheckWindowBase
 {
     Q_OBJECT
 public:
@@ -15,15 +15,7 @@ public:
     ~TfrmIban() override;
 
 private slots:
-    void FormCreate();
-    void FormShow();
-    void txtIbanKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void txtIbanKeyUp();
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void btnControllaClick() override;
 
 private:
     Ui::TfrmIban* ui;

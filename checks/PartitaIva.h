@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "checks/CheckWindow.h"
 
 namespace Ui {
 class TfrmPartitaIva;
@@ -8,22 +8,15 @@ class TfrmPartitaIva;
 
 // Checks the check digit of a VAT number preset by the caller or typed and names the office that
 // issued a valid one; the verdict is a message, nothing goes back.
-class TfrmPartitaIva : public QDialog
+class TfrmPartitaIva : public CheckWindowBase
 {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget* parent = nullptr);
     ~TfrmPartitaIva() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private slots:
-    void FormCreate();
-    void FormShow();
-    void txtPartitaIvaKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
-    void btnControllaClick();
-    void btnChiudiClick();
+    void btnControllaClick() override;
 
 private:
     Ui::TfrmPartitaIva* ui;

@@ -1,15 +1,13 @@
 #include "payers/PayerLists.h"
 
 #include "common/CardSearch.h"
+#include "common/ListLine.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/FixedText.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
 
 namespace {
-
-// The characters of a line before the notes.
-constexpr int FixedPart = 108;
 
 template <typename Visit> bool readAll(Visit&& visit)
 {
@@ -26,31 +24,16 @@ template <typename Visit> bool readAll(Visit&& visit)
 QString RigaEsecutore(const TSchedaEsecutore& s)
 {
     using F = TSchedaEsecutore;
-    // Built in one buffer, the fields decoded straight into it: a list holds a line per card.
-    QString line;
-    line.reserve(FixedPart);
-    const auto padded = [&](int field, int width) {
-        const qsizetype start = line.size();
-        s.appendText(field, line);
-        line.resize(start + width, u' ');
+    using ListLine::AsStored;
+    static constexpr ListLine::Piece pieces[] = {
+        {u"", F::Esecutore, 23},
+        {u"  C.F. ", F::CodFisc, 16},
+        {u"  ", F::ComuneRes, 20, F::ProvRes},
+        {u"  Tel. ", F::Recapito, 20},
+        {u"  TAR. ", F::CodTariffa, 4},
+        {u"  ", F::Note, AsStored},
     };
-    padded(F::Esecutore, 23);
-    line += QStringLiteral("  C.F. ");
-    padded(F::CodFisc, 16);
-    line += QStringLiteral("  ");
-    // The joined residence is not trimmed again: no municipality leaves a leading blank.
-    const qsizetype residence = line.size();
-    s.appendText(F::ComuneRes, line);
-    line += u' ';
-    s.appendText(F::ProvRes, line);
-    line.resize(residence + 20, u' ');
-    line += QStringLiteral("  Tel. ");
-    padded(F::Recapito, 20);
-    line += QStringLiteral("  TAR. ");
-    padded(F::CodTariffa, 4);
-    line += QStringLiteral("  ");
-    s.appendText(F::Note, line);
-    return line;
+    return ListLine::build(s, pieces);
 }
 
 namespace PayerLists {

@@ -41,14 +41,6 @@ const QString kDuplicatePressSave =
 
 } // namespace
 
-void subNuovoRecord()
-{
-    if (!frmBollettino)
-        return;
-    ClearScheda(*frmBollettino->ui);
-    frmBollettino->ui->txtImporto->setFocus();
-}
-
 TfrmBollettino::TfrmBollettino(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmBollettino)
 {
     ui->setupUi(this);
@@ -133,6 +125,12 @@ void TfrmBollettino::btnApriClick()
 void TfrmBollettino::cmdNuovoClick()
 {
     subNuovoRecord();
+}
+
+void TfrmBollettino::subNuovoRecord()
+{
+    ClearScheda(*ui);
+    ui->txtImporto->setFocus();
 }
 
 bool TfrmBollettino::withSlipArchive(const std::function<bool(RecordArchive&)>& work)

@@ -93,10 +93,8 @@ private:
     void twoDigitRule(KeyEdit* edit);
     void applyCentsRule();
 
+    // Clears the card for a new slip and puts the focus on the amount.
+    void subNuovoRecord();
+
     int NumScheda = 0;
-
-    friend void subNuovoRecord();
 };
-
-// Clears the card of frmBollettino for a new slip and puts the focus on the amount.
-void subNuovoRecord();

@@ -326,7 +326,10 @@ bool TfrmMenuRiepCosti::openSummary()
     ui->lblFile->setText(SlipArchivePath(ui->txtAnno->text().trimmed()));
     // Freed also when its showing throws.
     const std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(this));
+    summary->setRequest(summaryRequest());
     Modal::show(summary.get());
+    // The notice stayed up behind the summary while it was open.
+    ui->lblAttendere->setVisible(false);
     return true;
 }
 
@@ -341,32 +344,15 @@ void TfrmMenuRiepCosti::pickPayer(const PickedPayer& payer)
     ui->txtCodFisc->setText(payer.codFisc);
 }
 
-PaymentSummary::Request TfrmMenuRiepCosti::request() const
+SummaryRequest TfrmMenuRiepCosti::summaryRequest() const
 {
-    PaymentSummary::Request filter;
-    filter.esecutore = ui->txtEsecutore->text();
-    filter.codFisc = ui->txtCodFisc->text();
-    filter.from = StrToDate(ui->lblDataInizio->text());
-    filter.to = StrToDate(ui->lblDataFine->text());
-    return filter;
-}
-
-QString TfrmMenuRiepCosti::archivePath() const
-{
-    return ui->lblFile->text().trimmed();
-}
-
-QString TfrmMenuRiepCosti::startDateText() const
-{
-    return ui->lblDataInizio->text();
-}
-
-QString TfrmMenuRiepCosti::endDateText() const
-{
-    return ui->lblDataFine->text();
-}
-
-void TfrmMenuRiepCosti::hideWaitNotice()
-{
-    ui->lblAttendere->setVisible(false);
+    SummaryRequest request;
+    request.filter.esecutore = ui->txtEsecutore->text();
+    request.filter.codFisc = ui->txtCodFisc->text();
+    request.filter.from = StrToDate(ui->lblDataInizio->text());
+    request.filter.to = StrToDate(ui->lblDataFine->text());
+    request.archivePath = ui->lblFile->text().trimmed();
+    request.startDate = ui->lblDataInizio->text();
+    request.endDate = ui->lblDataFine->text();
+    return request;
 }

@@ -9,12 +9,10 @@ class TfrmMenuRiepCosti;
 class QComboBox;
 class KeyEdit;
 struct PickedPayer;
-namespace PaymentSummary {
-struct Request;
-}
+struct SummaryRequest;
 
 // The request of the payments summary: a year, the payer filters and the interval; it opens
-// the summary, which reads them through the functions below.
+// the summary with them.
 class TfrmMenuRiepCosti : public QWidget
 {
     Q_OBJECT
@@ -24,15 +22,6 @@ public:
 
     // A payer picked in the payer search: the name and fiscal code become the filters.
     void pickPayer(const PickedPayer& payer);
-
-    // What the summary reads: the payer filters with the interval, the year's archive, and the
-    // two dates of the interval as shown.
-    PaymentSummary::Request request() const;
-    QString archivePath() const;
-    QString startDateText() const;
-    QString endDateText() const;
-    // The summary closed: the waiting notice goes.
-    void hideWaitNotice();
 
 private slots:
     void FormCreate();
@@ -66,4 +55,6 @@ private:
     bool buildDate(QComboBox* day, QComboBox* month, const QString& which, bool start);
     void warn(const QString& text, QWidget* focus);
     bool openSummary();
+    // What the summary shows, from the checked request.
+    SummaryRequest summaryRequest() const;
 };

@@ -1,6 +1,5 @@
 #include "slips/RiepCosti.h"
 
-#include "app/Windows.h"
 #include "common/ListWindow.h"
 #include "help/Guida.h"
 #include "help/GuideTopics.h"
@@ -9,7 +8,6 @@
 #include "platform/ImageButton.h"
 #include "platform/KeyEdit.h"
 #include "platform/LineList.h"
-#include "slips/MenuRiepCosti.h"
 #include "slips/PaymentSummary.h"
 
 #include "ui_RiepCosti.h"
@@ -74,9 +72,14 @@ void TfrmRiepCosti::FormCreate()
     FormatSettings::applyItalian();
 }
 
+void TfrmRiepCosti::setRequest(const SummaryRequest& request)
+{
+    m_request = request;
+}
+
 void TfrmRiepCosti::FormShow()
 {
-    const PaymentSummary::Request filter = frmMenuRiepCosti->request();
+    const PaymentSummary::Request& filter = m_request.filter;
 
     ui->lblConta->setText(QString::number(PaymentSummary::filledFilters(filter)));
     const QString payer = filter.esecutore.trimmed();
@@ -87,12 +90,11 @@ void TfrmRiepCosti::FormShow()
     Currency total;
     // A failure stops the filling silently: the lines read until then stay, the total is zero
     // and the interval keeps its design text.
-    const bool filled = PaymentSummary::fill(frmMenuRiepCosti->archivePath(), filter, lines, total);
+    const bool filled = PaymentSummary::fill(m_request.archivePath, filter, lines, total);
     ListWindow::fill(ui->lstRecords, std::move(lines));
     if (filled)
-        ui->lblIntervallo->setText(
-            QStringLiteral("Dal   ") + frmMenuRiepCosti->startDateText().trimmed() +
-            QStringLiteral("   al   ") + frmMenuRiepCosti->endDateText().trimmed());
+        ui->lblIntervallo->setText(QStringLiteral("Dal   ") + m_request.startDate.trimmed() +
+                                   QStringLiteral("   al   ") + m_request.endDate.trimmed());
     ui->txtTrova->setFocus();
     ui->lblTotCosti->setText(PaymentSummary::totalText(total));
 }
@@ -100,7 +102,6 @@ void TfrmRiepCosti::FormShow()
 void TfrmRiepCosti::FormClose()
 {
     ui->lstRecords->clear();
-    frmMenuRiepCosti->hideWaitNotice();
 }
 
 void TfrmRiepCosti::btnTrovaClick()

@@ -1,15 +1,13 @@
 #include "slips/SlipLists.h"
 
 #include "common/CardSearch.h"
+#include "common/ListLine.h"
 #include "platform/Clock.h"
 #include "platform/RecordArchive.h"
 #include "platform/StrUtils.h"
 #include "slips/SchedaBollettino.h"
 
 namespace {
-
-// The characters of a line before the notes.
-constexpr int FixedPart = 112;
 
 // Reads every card of the archive in order; stops when `visit` returns false.
 template <typename Visit> bool readAll(const QString& path, Visit&& visit)
@@ -24,34 +22,17 @@ template <typename Visit> bool readAll(const QString& path, Visit&& visit)
 QString RigaBollettino(const TSchedaBollettino& s)
 {
     using F = TSchedaBollettino;
-    // Built in one buffer, the fields decoded straight into it: a list holds a line per card.
-    QString line;
-    line.reserve(FixedPart);
-    const auto piece = [&](int field, int width) {
-        const qsizetype start = line.size();
-        s.appendText(field, line);
-        line.resize(start + width, u' ');
+    using ListLine::AsStored;
+    static constexpr ListLine::Piece pieces[] = {
+        {u"Scad. ", F::DataScade, 10},
+        {u"  € ", F::Intero, 11},
+        {u"  ", F::Esecutore, 23},
+        {u" C.F. ", F::CodFisc, 16},
+        {u"  ", F::ComuneRes, 20, F::ProvRes},
+        {u" TAR. ", F::CodTariffa, 4},
+        {u"  ", F::Note, AsStored},
     };
-    line += QStringLiteral("Scad. ");
-    piece(F::DataScade, 10);
-    line += QStringLiteral("  € ");
-    piece(F::Intero, 11);
-    line += QStringLiteral("  ");
-    piece(F::Esecutore, 23);
-    line += QStringLiteral(" C.F. ");
-    piece(F::CodFisc, 16);
-    line += QStringLiteral("  ");
-    // The joined residence is not trimmed again: no municipality leaves a leading blank.
-    const qsizetype residence = line.size();
-    s.appendText(F::ComuneRes, line);
-    line += u' ';
-    s.appendText(F::ProvRes, line);
-    line.resize(residence + 20, u' ');
-    line += QStringLiteral(" TAR. ");
-    piece(F::CodTariffa, 4);
-    line += QStringLiteral("  ");
-    s.appendText(F::Note, line);
-    return line;
+    return ListLine::build(s, pieces);
 }
 
 namespace SlipLists {

@@ -27,6 +27,7 @@ private slots:
     void loadRule();
     void storeRule();
     void newCardClearsOnlyTheCard();
+    void newCardClearsItsOwnWindow();
 
     void navigation_data();
     void navigation();
@@ -220,6 +221,27 @@ void TestBollettino::newCardClearsOnlyTheCard()
     QVERIFY(f.ui.panContainer->isVisible());
     QVERIFY(f.dialogs.shown().isEmpty());
     QVERIFY(!QFile::exists(f.archive()));
+}
+
+void TestBollettino::newCardClearsItsOwnWindow()
+{
+    BollettinoFixture f;
+    f.openYear();
+    f.ui.txtNote->setText(QStringLiteral("shown editor"));
+    TfrmBollettino other;
+    Ui::TfrmBollettino ui = controlsOf(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    ui.txtAnno->setText(QStringLiteral("2014"));
+    f.click(ui.btnApri);
+    ui.txtNote->setText(QStringLiteral("other editor"));
+
+    f.click(ui.cmdNuovo);
+    QVERIFY(ui.txtNote->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), ui.txtImporto);
+    QCOMPARE(f.ui.txtNote->text(), QStringLiteral("shown editor"));
+    other.hide();
 }
 
 void TestBollettino::storeRule()

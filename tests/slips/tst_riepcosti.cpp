@@ -48,6 +48,7 @@ private slots:
     void refusedRequests_data();
     void refusedRequests();
     void summaryOfTheInterval();
+    void summaryShowsTheRequestItIsGiven();
     void damagedAmountShowsZeroTotal();
     void failureOnTheWayToTheSummary_data();
     void failureOnTheWayToTheSummary();
@@ -378,6 +379,31 @@ void TestRiepCosti::summaryOfTheInterval()
              }),
              1);
     QVERIFY(QFile::exists(m_env->file("2015.bol")));
+}
+
+void TestRiepCosti::summaryShowsTheRequestItIsGiven()
+{
+    // The request window holds nothing of this request: the summary shows what it is given.
+    writeCards();
+    ui->lblFile->setText(m_env->file("2013.bol"));
+    SummaryRequest request;
+    request.filter.codFisc = "RSSMRA";
+    request.filter.from = QDate(2014, 1, 31);
+    request.filter.to = QDate(2014, 3, 16);
+    request.archivePath = m_env->file("2014.bol");
+    request.startDate = "31/01/2014";
+    request.endDate = "16/03/2014";
+    TfrmRiepCosti summary;
+    summary.setRequest(request);
+    summary.show();
+    const auto shown = controlsOf(&summary);
+    QCOMPARE(shown.lstRecords->count(), 2);
+    QCOMPARE(shown.lblTotCosti->text(), "151,00");
+    QCOMPARE(shown.titTipologia->text(), "- - -");
+    QCOMPARE(shown.lblConta->text(), "1");
+    QCOMPARE(shown.lblIntervallo->text(), "Dal   31/01/2014   al   16/03/2014");
+    summary.close();
+    QVERIFY(!QFile::exists(m_env->file("2013.bol")));
 }
 
 void TestRiepCosti::damagedAmountShowsZeroTotal()
