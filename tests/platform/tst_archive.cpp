@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -40,7 +41,8 @@ private slots:
     void positionAfterRestore();
     void failedFolderSyncFailsTheSave_data();
     void failedFolderSyncFailsTheSave();
-    void staleTemporariesCleared();
+    void onlyLeftoversOfKilledWritesCleared();
+    void concurrentWritersOfOneName();
     void notARegularFileNeverOpened();
     void scanMatchesCardByCardReads();
     void scanCutShortHandsOverWholeCardsRead();
@@ -98,6 +100,16 @@ QByteArray craftedJournal(quint64 offset, const QByteArray& previous, const QByt
     bytes += previous + next;
     putNumber(bytes, crc32(bytes), 4);
     return bytes;
+}
+
+// Runs a whole-file write of `path` that is killed half-way through filling its new file.
+void killedWrite(const QString& path)
+{
+    QProcess writer;
+    writer.start(QCoreApplication::applicationDirPath() + "/file_writer",
+                 {path, "K", "1", "killed"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 }
 
 } // namespace
@@ -526,27 +538,92 @@ void TestArchive::failedFolderSyncFailsTheSave()
     QVERIFY(!error.isEmpty());
 }
 
-// A process killed while replacing a file leaves "<name>.XXXXXX": the next write of that name
-// clears it, and nothing else.
-void TestArchive::staleTemporariesCleared()
+// A write killed while filling its new file leaves it under a marked name: the next write of that
+// name clears it, and nothing else: not the clerk's copies, not another file's, not one another
+// write is filling, not one with another name for it.
+void TestArchive::onlyLeftoversOfKilledWritesCleared()
 {
     TestEnvironment env;
     const QString ini = env.file("Quorvida.ini");
-    const QStringList kept = {"Quorvida.ini.bak", "Quorvida.ini.Ab1Cd", "Quorvida.ini.Ab1Cd2x",
-                              "Other.ini.Ab1Cd2"};
-    for (const QString& name : kept + QStringList{"Quorvida.ini.Ab1Cd2", "Quorvida.ini.zzzzzz"})
-        putFile(env.file(name), "x");
-    QVERIFY(QDir(env.folder()).mkdir("Quorvida.ini.Folder"));
-    QVERIFY(QFile::link(env.file("Other.ini.Ab1Cd2"), env.file("Quorvida.ini.Link01")));
+    putFile(ini, "[a]\n");
+    killedWrite(ini);
+    const QStringList leftovers = QDir(env.folder()).entryList({"Quorvida.ini.quorvida-tmp-*"});
+    QCOMPARE(leftovers.size(), 1);
 
-    QVERIFY(SafeFile::write(ini, QByteArray("[a]\n")));
+    const QStringList kept = {"Quorvida.ini.bak",
+                              "Quorvida.ini.Ab1Cd",
+                              "Quorvida.ini.Ab1Cd2",
+                              "Quorvida.ini.zzzzzz",
+                              "Other.ini",
+                              "Other.ini.quorvida-tmp-Ab1Cd2",
+                              "Quorvida.ini.quorvida-tmp-Empty1",
+                              "Quorvida.ini.quorvida-tmp-Lockd1",
+                              "Quorvida.ini.quorvida-tmp-Ab1Cd2x"};
+    for (const QString& name : kept)
+        putFile(env.file(name), name == "Quorvida.ini.quorvida-tmp-Empty1" ? "" : "x");
+    QVERIFY(QDir(env.folder()).mkdir("Quorvida.ini.quorvida-tmp-Fold01"));
+    QVERIFY(QFile::link(env.file("Other.ini"), env.file("Quorvida.ini.quorvida-tmp-Link01")));
+    QVERIFY(QFile::link(env.file("Other.ini.quorvida-tmp-Ab1Cd2"),
+                        env.file("Quorvida.ini.quorvida-tmp-Link02")));
+    QCOMPARE(::link(QFile::encodeName(env.file("Other.ini")).constData(),
+                    QFile::encodeName(env.file("Quorvida.ini.quorvida-tmp-Hard01")).constData()),
+             0);
+    // Another write is still filling this one.
+    const int held =
+        ::open(QFile::encodeName(env.file("Quorvida.ini.quorvida-tmp-Lockd1")).constData(),
+               O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    QVERIFY(SafeFile::write(ini, QByteArray("[b]\n")));
     QStringList left =
         QDir(env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     QStringList expected =
-        kept + QStringList{"Quorvida.ini", "Quorvida.ini.Folder", "Quorvida.ini.Link01"};
+        kept + QStringList{"Quorvida.ini", "Quorvida.ini.quorvida-tmp-Fold01",
+                           "Quorvida.ini.quorvida-tmp-Link01", "Quorvida.ini.quorvida-tmp-Link02",
+                           "Quorvida.ini.quorvida-tmp-Hard01"};
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
+    for (const QString& name : kept)
+        QCOMPARE(fileBytes(env.file(name)),
+                 QByteArray(name == "Quorvida.ini.quorvida-tmp-Empty1" ? "" : "x"));
+    QCOMPARE(fileBytes(ini), QByteArray("[b]\n"));
+
+    // Its writer gone, the next write clears it.
+    ::close(held);
+    QVERIFY(SafeFile::write(ini, QByteArray("[c]\n")));
+    QVERIFY(!QFileInfo::exists(env.file("Quorvida.ini.quorvida-tmp-Lockd1")));
+}
+
+// Two copies of the program replacing one file at once, on a file system without anonymous new
+// files: each write succeeds, the file is always one of them whole, and no new file is left.
+void TestArchive::concurrentWritersOfOneName()
+{
+    TestEnvironment env;
+    const QString ini = env.file("Quorvida.ini");
+    putFile(env.file("Quorvida.ini.giugno"), "copia");
+    const int writes = 150;
+    QProcess first, second;
+    const QString writer = QCoreApplication::applicationDirPath() + "/file_writer";
+    first.start(writer, {ini, "A", QString::number(writes), "write"});
+    second.start(writer, {ini, "B", QString::number(writes), "write"});
+    // Read while they write: the file is never missing nor mixed.
+    for (int i = 0; i < 200 && second.state() != QProcess::NotRunning; ++i) {
+        const QByteArray bytes = fileBytes(ini);
+        if (!bytes.isEmpty())
+            QVERIFY(bytes == QByteArray("A").repeated(4096) ||
+                    bytes == QByteArray("B").repeated(4096));
+    }
+    for (QProcess* p : {&first, &second}) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+    }
+    QStringList left = QDir(env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, QStringList({"Quorvida.ini", "Quorvida.ini.giugno"}));
+    QCOMPARE(fileBytes(env.file("Quorvida.ini.giugno")), QByteArray("copia"));
 }
 
 // A pipe under the archive's or the journal's name would block an open for good.
