@@ -87,6 +87,15 @@ QString resolvedTarget(const QString& path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// Where the file system has no locks, no write can take one to clear a leftover either: the new
+// file goes unlocked there and is never cleared by another write.
+bool lock(int fd)
+{
+    if (::flock(fd, LOCK_EX) == 0)
+        return true;
+    return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
+}
+
 // The new file of one write: anonymous while it is filled where the file system allows it, and
 // under its marked name, locked, from the moment it has one.
 class NewFile
@@ -103,7 +112,7 @@ public:
         if (gAnonymousTemporaries) {
             m_fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
             // Locked before it has a name, so it is never seen unlocked.
-            if (m_fd >= 0 && ::flock(m_fd, LOCK_EX) == 0)
+            if (m_fd >= 0 && lock(m_fd))
                 return true;
             closeFd();
         }
@@ -120,7 +129,7 @@ public:
             }
             m_name = name;
             // Empty until it is locked: a clearing write leaves it alone.
-            if (::flock(m_fd, LOCK_EX) != 0) {
+            if (!lock(m_fd)) {
                 setError(error, systemError(errno));
                 drop();
                 return false;
