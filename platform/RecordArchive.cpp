@@ -84,6 +84,20 @@ bool folderRefuses(int error)
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
+// Whether a file at the journal's name is one this program may read, empty or remove: a regular
+// file with no other name, made by the archive's owner or by this user. A hard link to the
+// archive or to any other file, or a file of another user, is someone else's.
+bool journalIsOurs(const struct stat& journal, const struct stat& archive)
+{
+    return S_ISREG(journal.st_mode) && journal.st_nlink == 1 &&
+           (journal.st_uid == archive.st_uid || journal.st_uid == ::geteuid());
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Whether `card` is what a cut or undone write of `next` over `previous` can leave: every byte
 // the old or the new one. A card no such write explains belongs to another file or a later save.
 bool explainedBy(QByteArrayView card, QByteArrayView previous, QByteArrayView next)
@@ -159,16 +173,16 @@ bool RecordArchive::restoreJournal()
 {
     m_journalStuck = false;
     const QByteArray path = QFile::encodeName(journalPath(m_file.fileName()));
-    struct stat st;
+    struct stat st, archive;
     if (::lstat(path.constData(), &st) != 0)
         return errno == ENOENT;
-    // A link is dropped, never followed; a pipe, a device or a folder is left to the user.
-    if (S_ISLNK(st.st_mode)) {
-        m_journalStuck = !removeJournal();
-        return true;
-    }
-    if (!S_ISREG(st.st_mode))
+    if (::fstat(m_file.handle(), &archive) != 0)
         return false;
+    // Anything that is not ours at the journal's name (a link, a pipe, a folder, another name of
+    // the archive or of any other file, a file of another user) is neither read, nor emptied, nor
+    // removed: the archive opens as it is, and an overwrite goes without a journal.
+    if (!journalIsOurs(st, archive))
+        return true;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -176,15 +190,17 @@ bool RecordArchive::restoreJournal()
     QByteArray bytes(whole + 1, Qt::Uninitialized);
     qint64 got = 0;
     struct stat opened;
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
+    if (::fstat(fd, &opened) != 0 || !sameFile(opened, st) || !journalIsOurs(opened, archive)) {
+        ::close(fd);
+        return true; // replaced since: not ours either
+    }
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
     }
     ::close(fd);
     bytes.truncate(got);
@@ -226,21 +242,45 @@ RecordArchive::Journal RecordArchive::writeJournal(qint64 offset, const QByteArr
     bytes += previous;
     bytes += next;
     putNumber(bytes, crc32(bytes), 4);
-    struct stat st;
-    const bool exists = ::lstat(path.constData(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
+    struct stat archive, st;
+    if (::fstat(m_file.handle(), &archive) != 0)
         return Journal::Failed;
-    if (!exists && gFaults.journalCreate) {
-        if (const int error = gFaults.journalCreate()) {
-            errno = error;
-            return folderRefuses(error) ? Journal::CannotCreate : Journal::Failed;
+    // The journal holds cards: it is no more readable than the archive, whatever the umask.
+    const mode_t mode = archive.st_mode & 0666;
+    const bool exists = ::lstat(path.constData(), &st) == 0;
+    int fd = -1;
+    if (exists) {
+        // Only an empty journal of ours, left in a folder that refuses new names, is reused;
+        // whatever else holds the name stays as it is, and the card is saved without one.
+        if (!journalIsOurs(st, archive) || st.st_size != 0)
+            return Journal::CannotCreate;
+        fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat opened;
+        if (fd >= 0 && (::fstat(fd, &opened) != 0 || !sameFile(opened, st) ||
+                        !journalIsOurs(opened, archive) || opened.st_size != 0 ||
+                        (::fchmod(fd, mode) != 0 && (opened.st_mode & 0777 & ~mode) != 0))) {
+            ::close(fd);
+            return Journal::CannotCreate;
+        }
+        if (fd < 0)
+            return Journal::Failed;
+    } else {
+        if (gFaults.journalCreate) {
+            if (const int error = gFaults.journalCreate()) {
+                errno = error;
+                return folderRefuses(error) ? Journal::CannotCreate : Journal::Failed;
+            }
+        }
+        fd = ::open(path.constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return folderRefuses(errno) ? Journal::CannotCreate : Journal::Failed;
+        if (::fchmod(fd, mode) != 0) {
+            ::close(fd);
+            ::unlink(path.constData());
+            return Journal::Failed;
         }
     }
-    // An empty journal left in a folder that refuses new names is reused.
-    const int fd = ::open(path.constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return !exists && folderRefuses(errno) ? Journal::CannotCreate : Journal::Failed;
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || !SafeFile::syncFolderOf(name)) {
@@ -252,11 +292,16 @@ RecordArchive::Journal RecordArchive::writeJournal(qint64 offset, const QByteArr
 }
 
 // Unlinks the journal, or, in a folder that refuses it, empties it: an empty journal reads as
-// one cut short and is never put back.
+// one cut short and is never put back. A name that is not ours is neither.
 bool RecordArchive::removeJournal()
 {
     const QString name = journalPath(m_file.fileName());
     const QByteArray path = QFile::encodeName(name);
+    struct stat archive, st;
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT && SafeFile::syncFolderOf(name);
+    if (::fstat(m_file.handle(), &archive) != 0 || !journalIsOurs(st, archive))
+        return false;
     int error = gFaults.journalUnlink ? gFaults.journalUnlink() : 0;
     if (error == 0 && ::unlink(path.constData()) != 0)
         error = errno;
@@ -264,13 +309,14 @@ bool RecordArchive::removeJournal()
         return SafeFile::syncFolderOf(name);
     if (!folderRefuses(error))
         return false;
-    const int fd =
-        ::open(path.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Emptied through a handle checked first: never a file that another name shares.
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st;
-    const bool emptied =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::fsync(fd) == 0;
+    struct stat opened;
+    const bool emptied = ::fstat(fd, &opened) == 0 && sameFile(opened, st) &&
+                         journalIsOurs(opened, archive) && ::ftruncate(fd, 0) == 0 &&
+                         ::fsync(fd) == 0;
     ::close(fd);
     return emptied;
 }
@@ -399,8 +445,8 @@ bool RecordArchive::write(const QByteArray& record)
         restored = m_file.resize(oldSize) && restored;
     restored = ::fsync(m_file.handle()) == 0 && restored;
     // The journal is the only whole copy of the old record until the archive holds it again;
-    // kept, the next open() puts it back.
-    if (journaled && restored && !removeJournal())
+    // kept, the next open() puts it back, and no write may replace it before then.
+    if (journaled && (!restored || !removeJournal()))
         m_journalStuck = true;
     m_file.seek(start);
     return false;

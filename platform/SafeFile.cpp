@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,29 +25,178 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-std::function<bool(const QString&)> gFolderSyncFault;
-
-// QSaveFile links its new file in under "<name>.XXXXXX" before renaming it over the old one; a
-// process killed in between leaves that name behind. Only regular files of exactly that pattern
-// go, never links or folders.
-void removeStaleTemporaries(const QString& path)
+QString systemError(int error)
 {
-    const QFileInfo info(path);
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+std::function<bool(const QString&)> gFolderSyncFault;
+bool gAnonymousTemporaries = true;
+
+// No person names a file like this: the marker and six random letters or digits.
+constexpr char TemporaryMarker[] = ".quorvida-tmp-";
+constexpr int TemporaryRandom = 6;
+
+QString temporaryName(const QString& target)
+{
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = target + QLatin1String(TemporaryMarker);
+    for (int i = 0; i < TemporaryRandom; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)]);
+    return name;
+}
+
+// Clears what a killed write of `target` left: a name with the marker, a regular file with one
+// link, made by this user, holding bytes and locked by no one. A running write holds the lock on
+// its new file from before its first byte until it is renamed or removed, so neither an empty
+// file nor a locked one can be left over.
+void removeStaleTemporaries(const QString& target)
+{
+    const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
-    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString prefix = info.fileName() + QLatin1String(TemporaryMarker);
     const QStringList names =
-        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+        folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         const QStringView tail = QStringView(name).sliced(prefix.size());
-        if (!std::all_of(tail.begin(), tail.end(),
-                         [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
+        if (tail.size() != TemporaryRandom || !std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return c.isLetterOrNumber() && c.unicode() < 0x80;
+            }))
             continue;
         const QByteArray stale = QFile::encodeName(folder.filePath(name));
-        struct stat st;
-        if (::lstat(stale.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        const int fd = ::open(stale.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened, named;
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
+            opened.st_uid == ::geteuid() && opened.st_size > 0 &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(stale.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
             ::unlink(stale.constData());
+        ::close(fd); // releases the lock
     }
 }
+
+// A link in place of the file stays: the file it leads to is the one replaced.
+QString resolvedTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Where the file system has no locks, no write can take one to clear a leftover either: the new
+// file goes unlocked there and is never cleared by another write.
+bool lock(int fd)
+{
+    if (::flock(fd, LOCK_EX) == 0)
+        return true;
+    return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
+}
+
+// The new file of one write: anonymous while it is filled where the file system allows it, and
+// under its marked name, locked, from the moment it has one.
+class NewFile
+{
+public:
+    explicit NewFile(const QString& target) : m_target(target) {}
+    ~NewFile() { drop(); }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    bool create(int mode, QString* error)
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
+        if (gAnonymousTemporaries) {
+            m_fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+            // Locked before it has a name, so it is never seen unlocked.
+            if (m_fd >= 0 && lock(m_fd))
+                return true;
+            closeFd();
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = temporaryName(m_target);
+            const QByteArray path = QFile::encodeName(name);
+            m_fd = ::open(path.constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+            if (m_fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                setError(error, systemError(errno));
+                return false;
+            }
+            m_name = name;
+            // Empty until it is locked: a clearing write leaves it alone.
+            if (!lock(m_fd)) {
+                setError(error, systemError(errno));
+                drop();
+                return false;
+            }
+            return true;
+        }
+        setError(error, QStringLiteral("no new file could be created beside the old one"));
+        return false;
+    }
+
+    int fd() const { return m_fd; }
+
+    // Puts the whole new file in place of the old one.
+    bool replace(QString* error)
+    {
+        if (m_name.isEmpty() && !materialize(error))
+            return false;
+        if (::rename(QFile::encodeName(m_name).constData(),
+                     QFile::encodeName(m_target).constData()) != 0) {
+            setError(error, systemError(errno));
+            return false;
+        }
+        m_name.clear();
+        closeFd();
+        return true;
+    }
+
+    // Removes the new file and its name, if it has one; never any other.
+    void drop()
+    {
+        if (!m_name.isEmpty())
+            ::unlink(QFile::encodeName(m_name).constData());
+        m_name.clear();
+        closeFd();
+    }
+
+private:
+    // An anonymous file gets a marked name first: rename() is the one call that replaces a file
+    // whole.
+    bool materialize(QString* error)
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString name = temporaryName(m_target);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        setError(error, systemError(errno));
+        return false;
+    }
+
+    void closeFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    QString m_target;
+    QString m_name;
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -88,35 +239,53 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, notRegularError(path));
         return false;
     }
-    removeStaleTemporaries(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QString target = resolvedTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    // A file the user may not change is not replaced either.
+    if (exists && ::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0) {
+        setError(error, systemError(errno));
+        return false;
+    }
+    removeStaleTemporaries(target);
+
+    // The new file is never more readable than the old one, and takes its permissions; a first
+    // one gets what the user's umask gives.
+    NewFile newFile(target);
+    if (!newFile.create(exists ? 0600 : 0666, error))
+        return false;
+    if (exists && ::fchmod(newFile.fd(), old.st_mode & 0777) != 0) {
+        setError(error, systemError(errno));
+        return false;
+    }
+    QFile file;
+    if (!file.open(newFile.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         setError(error, file.errorString());
         return false;
     }
     const auto fail = [&](const QString& why) {
         setError(error, file.error() != QFileDevice::NoError ? file.errorString() : why);
-        file.cancelWriting();
         return false;
     };
     if (!fill(file))
         return fail(QStringLiteral("the content could not be written"));
-    // QSaveFile::commit() does not check that its final flush worked, so a full disk would
-    // leave a cut file reported as written: flush here, check every byte reached the file and
-    // sync it before it takes the old file's place.
+    // Every byte must reach the file and the disk before it takes the old file's place: a full
+    // disk would otherwise leave a cut file reported as written.
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("the file could not be written"));
     struct stat st;
-    if (::fstat(file.handle(), &st) != 0 || st.st_size < file.pos())
+    if (::fstat(newFile.fd(), &st) != 0 || st.st_size < file.pos())
         return fail(QStringLiteral("the file was not written whole"));
-    if (::fsync(file.handle()) != 0)
-        return fail(QString::fromLocal8Bit(strerror(errno)));
-    if (!file.commit()) {
-        setError(error, file.errorString());
+    file.close();
+    if (::fsync(newFile.fd()) != 0) {
+        setError(error, systemError(errno));
         return false;
     }
+    if (!newFile.replace(error))
+        return false;
     // The new name reaches the disk only with its folder.
-    if (!syncFolderOf(path)) {
+    if (!syncFolderOf(target)) {
         setError(error, QStringLiteral("the folder could not be synced"));
         return false;
     }
@@ -127,6 +296,11 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
     return write(
         path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+void setAnonymousTemporaries(bool allowed)
+{
+    gAnonymousTemporaries = allowed;
 }
 
 } // namespace SafeFile

@@ -27,9 +27,15 @@ void setFolderSyncFault(std::function<bool(const QString& folder)> fault);
 // returns false, a full disk, a short write, a name that is not a regular file) the new file is
 // dropped, the old one stays byte for byte as it was, and `error` says why. A folder that cannot
 // be synced after the replacement fails the write too: the new name may not survive a power cut.
-// Temporary files of this name left by a process killed while replacing it are removed first.
+// The new file is anonymous until it is whole where the file system allows it, and otherwise
+// named "<name>.quorvida-tmp-XXXXXX", locked by its writer for as long as it lives. Only such
+// names, no longer locked, holding bytes, with one link and made by this user, are taken for the
+// leftovers of a killed write and cleared first; no other file is ever removed.
 bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
            QString* error = nullptr);
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Tests turn anonymous new files off, as on a file system without them.
+void setAnonymousTemporaries(bool allowed);
 
 } // namespace SafeFile

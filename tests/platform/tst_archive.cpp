@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,12 +38,17 @@ private slots:
     void journalOffsetNotARecord_data();
     void journalOffsetNotARecord();
     void failedSaveWhosePutBackFailsKeepsJournal();
-    void journalLinkNeverFollowed();
+    void journalNameNotOursLeftAlone_data();
+    void journalNameNotOursLeftAlone();
+    void journalModeFollowsArchive_data();
+    void journalModeFollowsArchive();
+    void writeAfterKeptJournalRefused();
     void folderRefusingNewNames();
     void positionAfterRestore();
     void failedFolderSyncFailsTheSave_data();
     void failedFolderSyncFailsTheSave();
-    void staleTemporariesCleared();
+    void onlyLeftoversOfKilledWritesCleared();
+    void concurrentWritersOfOneName();
     void notARegularFileNeverOpened();
     void scanMatchesCardByCardReads();
     void scanCutShortHandsOverWholeCardsRead();
@@ -110,6 +116,16 @@ QByteArray craftedJournal(quint64 offset, const QByteArray& previous, const QByt
     bytes += previous + next;
     putNumber(bytes, crc32(bytes), 4);
     return bytes;
+}
+
+// Runs a whole-file write of `path` that is killed half-way through filling its new file.
+void killedWrite(const QString& path)
+{
+    QProcess writer;
+    writer.start(QCoreApplication::applicationDirPath() + "/file_writer",
+                 {path, "K", "1", "killed"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 }
 
 } // namespace
@@ -448,32 +464,144 @@ void TestArchive::failedSaveWhosePutBackFailsKeepsJournal()
     QVERIFY(!QFile::exists(RecordArchive::journalPath(path)));
 }
 
-// A link at the journal's name is dropped, never read nor written through.
-void TestArchive::journalLinkNeverFollowed()
+void TestArchive::journalNameNotOursLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"link to a journal", "dangling link", "hard link to the archive",
+                             "hard link to a journal", "journal of another user", "pipe", "folder"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Whatever holds the journal's name without being this program's journal (a link, another name
+// of the archive or of any other file, another user's file, a pipe, a folder) is neither read,
+// emptied nor removed, also in a folder that refuses to remove names: the archive opens as it
+// is, and an overwrite is saved without a journal.
+void TestArchive::journalNameNotOursLeftAlone()
+{
+    QFETCH(QString, kind);
+    for (const bool refusing : {false, true}) {
+        TestEnvironment env;
+        const QString path = env.file("2014.bol");
+        const QString journal = RecordArchive::journalPath(path);
+        QVERIFY(QDir(env.folder()).mkdir("elsewhere"));
+        const QString other = env.file("elsewhere/file");
+        const QByteArray cards = QByteArray(100, 'C') + QByteArray(100, 'B');
+        putFile(path, cards);
+        // Put back, it would bring the O's over the first card.
+        const QByteArray otherBytes = craftedJournal(0, QByteArray(100, 'O'), QByteArray(100, 'C'));
+        const QByteArray journalName = QFile::encodeName(journal);
+        if (kind == "link to a journal") {
+            putFile(other, otherBytes);
+            QVERIFY(QFile::link(other, journal));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(other, journal));
+        } else if (kind == "hard link to the archive") {
+            QCOMPARE(::link(QFile::encodeName(path).constData(), journalName.constData()), 0);
+        } else if (kind == "hard link to a journal") {
+            putFile(other, otherBytes);
+            QCOMPARE(::link(QFile::encodeName(other).constData(), journalName.constData()), 0);
+        } else if (kind == "journal of another user") {
+            putFile(journal, otherBytes);
+            if (::chown(journalName.constData(), 65534, 65534) != 0)
+                QSKIP("giving a file to another user needs the superuser");
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(journalName.constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir(env.folder()).mkdir(QFileInfo(journal).fileName()));
+        }
+        struct stat before;
+        QCOMPARE(::lstat(journalName.constData(), &before), 0);
+        const RecordArchive::Faults refusingNames{{}, [] { return EACCES; }, [] { return EACCES; }};
+        ScopedHook<RecordArchive::Faults> faults(
+            RecordArchive::setFaults, refusing ? refusingNames : RecordArchive::Faults{});
+
+        QByteArray card;
+        QVERIFY(withArchive(path, 100, [&](RecordArchive& a) {
+            return a.count() == 2 && a.seek(0) && a.read(card);
+        }));
+        QCOMPARE(card, QByteArray(100, 'C'));
+        QCOMPARE(fileBytes(path), cards);
+        QVERIFY(withArchive(path, 100, [](RecordArchive& a) {
+            return a.seek(1) && a.write(QByteArray(100, 'D'));
+        }));
+        QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'D'));
+
+        struct stat after;
+        QCOMPARE(::lstat(journalName.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+        if (kind == "link to a journal" || kind == "hard link to a journal")
+            QCOMPARE(fileBytes(other), otherBytes);
+        if (kind == "journal of another user")
+            QCOMPARE(fileBytes(journal), otherBytes);
+        if (kind == "dangling link")
+            QVERIFY(!QFileInfo::exists(other));
+    }
+}
+
+void TestArchive::journalModeFollowsArchive_data()
+{
+    QTest::addColumn<int>("archiveMode");
+    QTest::addColumn<int>("umask");
+    QTest::newRow("0600, umask 022") << 0600 << 022;
+    QTest::newRow("0640, umask 022") << 0640 << 022;
+    QTest::newRow("0600, no umask") << 0600 << 0;
+    QTest::newRow("0664, umask 077") << 0664 << 077;
+}
+
+// The journal holds the old and the new card: it can be read by no one who cannot read the archive.
+void TestArchive::journalModeFollowsArchive()
+{
+    QFETCH(int, archiveMode);
+    QFETCH(int, umask);
+    TestEnvironment env;
+    const QString path = env.file("Esecutori.pro");
+    putFile(path, QByteArray(100, 'A'));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(archiveMode)), 0);
+    const mode_t previous = ::umask(mode_t(umask));
+    killedOverwrite(path, 100, "journal"); // the writer inherits the umask
+    ::umask(previous);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(RecordArchive::journalPath(path)).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), archiveMode);
+}
+
+// A failed save whose put-back failed too keeps its journal, the only whole copy of the old card:
+// the open archive takes no further write that could replace it.
+void TestArchive::writeAfterKeptJournalRefused()
 {
     TestEnvironment env;
     const QString path = env.file("2014.bol");
+    const QByteArray old = QByteArray(100, 'A') + QByteArray(100, 'B');
+    putFile(path, old);
     const QString journal = RecordArchive::journalPath(path);
-    QVERIFY(QDir(env.folder()).mkdir("elsewhere"));
-    const QString target = env.file("elsewhere/journal");
-    putFile(path, QByteArray(100, 'A') + QByteArray(100, 'B'));
+    int writes = 0;
+    ScopedHook<RecordArchive::Faults> faults(
+        RecordArchive::setFaults, {[&](qint64, qint64) { return ++writes == 1 ? 55 : 0; }, {}, {}});
+    {
+        RecordArchive a(path, 100);
+        QVERIFY(a.open());
+        QVERIFY(a.seek(0));
+        QVERIFY(!a.write(QByteArray(100, 'N')));
+        const QByteArray cut = fileBytes(path);
+        const QByteArray kept = fileBytes(journal);
+        QVERIFY(!kept.isEmpty());
 
-    // Dangling: an overwrite creates no file where it points.
-    QVERIFY(QFile::link(target, journal));
-    QVERIFY(withArchive(
-        path, 100, [](RecordArchive& a) { return a.seek(0) && a.write(QByteArray(100, 'C')); }));
-    QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'B'));
-    QVERIFY(!QFileInfo::exists(target));
-    QVERIFY(!QFileInfo(journal).isSymLink());
-
-    // Pointing at a journal that would apply: neither read nor removed.
-    const QByteArray bytes = craftedJournal(0, QByteArray(100, 'O'), QByteArray(100, 'C'));
-    putFile(target, bytes);
-    QVERIFY(QFile::link(target, journal));
-    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
-    QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'B'));
-    QCOMPARE(fileBytes(target), bytes);
-    QVERIFY(!QFileInfo(journal).isSymLink());
+        faults.set({}); // space again
+        QVERIFY(a.seek(0));
+        QVERIFY(!a.write(QByteArray(100, 'M')));
+        QVERIFY(a.seek(2));
+        QVERIFY(!a.write(QByteArray(100, 'M')));
+        QCOMPARE(fileBytes(journal), kept);
+        QCOMPARE(fileBytes(path), cut);
+    }
+    // Opened again, the old card is back and saves go on.
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) {
+        return a.count() == 2 && a.seek(0) && a.write(QByteArray(100, 'M'));
+    }));
+    QCOMPARE(fileBytes(path), QByteArray(100, 'M') + QByteArray(100, 'B'));
+    QVERIFY(!QFileInfo::exists(journal));
 }
 
 // A folder where the archive can be changed but no name created or removed: cards are still read
@@ -559,30 +687,95 @@ void TestArchive::failedFolderSyncFailsTheSave()
     QVERIFY(!error.isEmpty());
 }
 
-// A process killed while replacing a file leaves "<name>.XXXXXX": the next write of that name
-// clears it, and nothing else.
-void TestArchive::staleTemporariesCleared()
+// A write killed while filling its new file leaves it under a marked name: the next write of that
+// name clears it, and nothing else: not the clerk's copies, not another file's, not one another
+// write is filling, not one with another name for it.
+void TestArchive::onlyLeftoversOfKilledWritesCleared()
 {
     TestEnvironment env;
     const QString ini = env.file("Quorvida.ini");
-    const QStringList kept = {"Quorvida.ini.bak", "Quorvida.ini.Ab1Cd", "Quorvida.ini.Ab1Cd2x",
-                              "Other.ini.Ab1Cd2"};
-    for (const QString& name : kept + QStringList{"Quorvida.ini.Ab1Cd2", "Quorvida.ini.zzzzzz"})
-        putFile(env.file(name), "x");
-    QVERIFY(QDir(env.folder()).mkdir("Quorvida.ini.Folder"));
-    QVERIFY(QFile::link(env.file("Other.ini.Ab1Cd2"), env.file("Quorvida.ini.Link01")));
+    putFile(ini, "[a]\n");
+    killedWrite(ini);
+    const QStringList leftovers = QDir(env.folder()).entryList({"Quorvida.ini.quorvida-tmp-*"});
+    QCOMPARE(leftovers.size(), 1);
 
-    QVERIFY(SafeFile::write(ini, QByteArray("[a]\n")));
+    const QStringList kept = {"Quorvida.ini.bak",
+                              "Quorvida.ini.Ab1Cd",
+                              "Quorvida.ini.Ab1Cd2",
+                              "Quorvida.ini.zzzzzz",
+                              "Other.ini",
+                              "Other.ini.quorvida-tmp-Ab1Cd2",
+                              "Quorvida.ini.quorvida-tmp-Empty1",
+                              "Quorvida.ini.quorvida-tmp-Lockd1",
+                              "Quorvida.ini.quorvida-tmp-Ab1Cd2x"};
+    for (const QString& name : kept)
+        putFile(env.file(name), name == "Quorvida.ini.quorvida-tmp-Empty1" ? "" : "x");
+    QVERIFY(QDir(env.folder()).mkdir("Quorvida.ini.quorvida-tmp-Fold01"));
+    QVERIFY(QFile::link(env.file("Other.ini"), env.file("Quorvida.ini.quorvida-tmp-Link01")));
+    QVERIFY(QFile::link(env.file("Other.ini.quorvida-tmp-Ab1Cd2"),
+                        env.file("Quorvida.ini.quorvida-tmp-Link02")));
+    QCOMPARE(::link(QFile::encodeName(env.file("Other.ini")).constData(),
+                    QFile::encodeName(env.file("Quorvida.ini.quorvida-tmp-Hard01")).constData()),
+             0);
+    // Another write is still filling this one.
+    const int held =
+        ::open(QFile::encodeName(env.file("Quorvida.ini.quorvida-tmp-Lockd1")).constData(),
+               O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    QVERIFY(SafeFile::write(ini, QByteArray("[b]\n")));
     QStringList left =
         QDir(env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     QStringList expected =
-        kept + QStringList{"Quorvida.ini", "Quorvida.ini.Folder", "Quorvida.ini.Link01"};
+        kept + QStringList{"Quorvida.ini", "Quorvida.ini.quorvida-tmp-Fold01",
+                           "Quorvida.ini.quorvida-tmp-Link01", "Quorvida.ini.quorvida-tmp-Link02",
+                           "Quorvida.ini.quorvida-tmp-Hard01"};
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
+    for (const QString& name : kept)
+        QCOMPARE(fileBytes(env.file(name)),
+                 QByteArray(name == "Quorvida.ini.quorvida-tmp-Empty1" ? "" : "x"));
+    QCOMPARE(fileBytes(ini), QByteArray("[b]\n"));
+
+    // Its writer gone, the next write clears it.
+    ::close(held);
+    QVERIFY(SafeFile::write(ini, QByteArray("[c]\n")));
+    QVERIFY(!QFileInfo::exists(env.file("Quorvida.ini.quorvida-tmp-Lockd1")));
 }
 
-// A pipe under the archive's or the journal's name would block an open for good.
+// Two copies of the program replacing one file at once, on a file system without anonymous new
+// files: each write succeeds, the file is always one of them whole, and no new file is left.
+void TestArchive::concurrentWritersOfOneName()
+{
+    TestEnvironment env;
+    const QString ini = env.file("Quorvida.ini");
+    putFile(env.file("Quorvida.ini.giugno"), "copia");
+    const int writes = 150;
+    QProcess first, second;
+    const QString writer = QCoreApplication::applicationDirPath() + "/file_writer";
+    first.start(writer, {ini, "A", QString::number(writes), "write"});
+    second.start(writer, {ini, "B", QString::number(writes), "write"});
+    // Read while they write: the file is never missing nor mixed.
+    for (int i = 0; i < 200 && second.state() != QProcess::NotRunning; ++i) {
+        const QByteArray bytes = fileBytes(ini);
+        if (!bytes.isEmpty())
+            QVERIFY(bytes == QByteArray("A").repeated(4096) ||
+                    bytes == QByteArray("B").repeated(4096));
+    }
+    for (QProcess* p : {&first, &second}) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+    }
+    QStringList left = QDir(env.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, QStringList({"Quorvida.ini", "Quorvida.ini.giugno"}));
+    QCOMPARE(fileBytes(env.file("Quorvida.ini.giugno")), QByteArray("copia"));
+}
+
+// A pipe under the archive's name would block an open for good.
 void TestArchive::notARegularFileNeverOpened()
 {
     TestEnvironment env;
@@ -590,12 +783,6 @@ void TestArchive::notARegularFileNeverOpened()
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QVERIFY(!RecordArchive(pipe, 10).open());
     QVERIFY(!RecordArchive("/dev/zero", 10).open());
-
-    const QString path = env.file("2015.bol");
-    putFile(path, QByteArray(10, 'A'));
-    QCOMPARE(::mkfifo(QFile::encodeName(RecordArchive::journalPath(path)).constData(), 0600), 0);
-    QVERIFY(!RecordArchive(path, 10).open());
-    QCOMPARE(fileBytes(path), QByteArray(10, 'A'));
 }
 
 void TestArchive::scanMatchesCardByCardReads()
