@@ -84,9 +84,9 @@ protected:
 private:
     void followScale(QScreen* screen)
     {
-        // A new scale setting or DPI changes the logical DPI (X11 reports nothing else); where a
-        // platform reports it otherwise, the screen's size in device-independent pixels changes
-        // with it. Each signal only redraws what is not yet at the current ratio.
+        // A new scale setting or DPI reaches the program as a new logical DPI of the screen;
+        // where a platform reports it otherwise, the screen's size in device-independent pixels
+        // changes with it. Each signal only redraws what is not yet at the current ratio.
         connect(screen, &QScreen::logicalDotsPerInchChanged, this, &applyToShownWindows);
         connect(screen, &QScreen::physicalDotsPerInchChanged, this, &applyToShownWindows);
         connect(screen, &QScreen::geometryChanged, this, &applyToShownWindows);
