@@ -164,9 +164,9 @@ void TestSharpPictures::formsNameTheirPictures()
 void TestSharpPictures::redrawnAtScreenScale()
 {
     QWidget window;
-    window.setGeometry(
-        QRect(screenNamed(QStringLiteral("double"))->geometry().topLeft(), QSize(900, 200)) +
-        QMargins(-20, -20, 0, 0));
+    const QPoint onDouble =
+        screenNamed(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
+    window.setGeometry(QRect(onDouble, QSize(900, 200)));
     // Stretched to its label as the list banners are, at its own size, and a picture that no
     // form names.
     QLabel* banner = formPicture(&window, kBanner, QRect(10, 8, 842, 56), true);
