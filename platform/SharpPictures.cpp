@@ -1,81 +1,33 @@
 #include "platform/SharpPictures.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QHash>
-#include <QImageReader>
 #include <QLabel>
-#include <QMap>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include <cmath>
 
 namespace {
 
-const char* const kSource = "sharpPictureSource";
-const char* const kRatio = "sharpPictureRatio";
-const char* const kDrawn = "sharpPictureKey";
+const char* const kFollowed = "sharpPicturesFollowed";
 
-// The label still shows the picture redrawn here, not one set since.
-bool showsRedrawn(const QLabel* label)
+QString nameOf(const QLabel* label)
 {
-    const QVariant drawn = label->property(kDrawn);
-    return drawn.isValid() && drawn.toLongLong() == label->pixmap().cacheKey();
+    return label->property(SharpPictures::PictureProperty).toString();
 }
 
-// A form keeps no trace of the file a label picture came from: the picture is recognised by
-// comparing it with the SVG resources of the same size, read the same way the form read them.
-class SvgResources
+void draw(QLabel* label, const QString& resource, qreal ratio)
 {
-public:
-    QString find(const QImage& picture)
-    {
-        if (m_bySize.isEmpty())
-            index();
-        const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (const QString& path : m_bySize.value(key(wanted.size()))) {
-            auto it = m_images.find(path);
-            if (it == m_images.end())
-                it = m_images.insert(
-                    path, QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied));
-            if (*it == wanted)
-                return path;
-        }
-        return {};
+    // Unscaled, the label shows the picture exactly as its form loads it.
+    if (ratio == 1.0) {
+        label->setPixmap(QPixmap(resource));
+        return;
     }
-
-private:
-    static qint64 key(QSize size) { return (qint64(size.width()) << 32) | quint32(size.height()); }
-
-    void index()
-    {
-        QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("*.svg")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            m_bySize[key(QImageReader(path).size())].append(path);
-        }
-    }
-
-    QMap<qint64, QStringList> m_bySize;
-    QHash<QString, QImage> m_images;
-};
-
-QString sourceOf(QLabel* label)
-{
-    if (showsRedrawn(label))
-        return label->property(kSource).toString();
-    const QPixmap picture = label->pixmap();
-    if (picture.isNull() || picture.devicePixelRatio() != 1.0)
-        return {};
-    static SvgResources resources;
-    return resources.find(picture.toImage());
-}
-
-void redraw(QLabel* label, const QString& path, qreal ratio)
-{
-    QSvgRenderer svg(path);
+    QSvgRenderer svg(resource);
+    if (!svg.isValid())
+        return;
     // A stretched picture fills the label as the form shows it; any other keeps its own size.
     const QSize units =
         label->hasScaledContents() ? label->contentsRect().size() : svg.defaultSize();
@@ -91,26 +43,64 @@ void redraw(QLabel* label, const QString& path, qreal ratio)
     }
     image.setDevicePixelRatio(ratio);
     label->setPixmap(QPixmap::fromImage(image));
-    label->setProperty(kSource, path);
-    label->setProperty(kRatio, ratio);
-    label->setProperty(kDrawn, label->pixmap().cacheKey());
 }
 
+void applyToShownWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible())
+            SharpPictures::apply(window);
+    }
+}
+
+// A window's scale changes when it is first shown, when it moves to another screen and when its
+// screen's scale changes in place. Only the first comes as an event to the window; the other two
+// are signals of the window's handle and of the screen.
 class Watcher : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit Watcher(QObject* parent) : QObject(parent)
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        for (QScreen* screen : screens)
+            followScale(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, &Watcher::followScale);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::ScreenChangeInternal) {
+        if (event->type() == QEvent::Show) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->isWindow())
+            if (widget && widget->isWindow()) {
+                followMoves(widget);
                 SharpPictures::apply(widget);
+            }
         }
         return false;
+    }
+
+private:
+    void followScale(QScreen* screen)
+    {
+        // A new scale setting or DPI reaches the program as a new logical DPI of the screen;
+        // where a platform reports it otherwise, the screen's size in device-independent pixels
+        // changes with it. Each signal only redraws what is not yet at the current ratio.
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &applyToShownWindows);
+        connect(screen, &QScreen::physicalDotsPerInchChanged, this, &applyToShownWindows);
+        connect(screen, &QScreen::geometryChanged, this, &applyToShownWindows);
+    }
+
+    static void followMoves(QWidget* window)
+    {
+        // The handle is made when the window is first shown and again after it is destroyed.
+        QWindow* handle = window->windowHandle();
+        if (!handle || handle->property(kFollowed).toBool())
+            return;
+        handle->setProperty(kFollowed, true);
+        connect(handle, &QWindow::screenChanged, window,
+                [window] { SharpPictures::apply(window); });
     }
 };
 
@@ -118,17 +108,23 @@ protected:
 
 namespace SharpPictures {
 
+void setPicture(QLabel* label, const QString& resource)
+{
+    label->setProperty(PictureProperty, resource);
+    draw(label, resource, label->devicePixelRatioF());
+}
+
 void apply(QWidget* window)
 {
-    const qreal ratio = window->devicePixelRatioF();
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
     for (QLabel* label : labels) {
-        // Unscaled and not redrawn: the form's own picture is already exact.
-        if (showsRedrawn(label) ? label->property(kRatio).toReal() == ratio : ratio == 1.0)
+        const QString resource = nameOf(label);
+        // A label cleared on purpose stays empty.
+        if (resource.isEmpty() || label->pixmap().isNull())
             continue;
-        const QString path = sourceOf(label);
-        if (!path.isEmpty())
-            redraw(label, path, ratio);
+        const qreal ratio = label->devicePixelRatioF();
+        if (label->pixmap().devicePixelRatio() != ratio)
+            draw(label, resource, ratio);
     }
 }
 

@@ -1,9 +1,17 @@
 #include <QtTest>
 
+#include <QDirIterator>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <qpa/qplatformnativeinterface.h>
 
 #include "platform/SharpPictures.h"
 
@@ -12,51 +20,155 @@ namespace {
 const QString kLente = QStringLiteral(":/images/lista_lente.svg");
 const QString kBanner = QStringLiteral(":/images/lista_banner.svg");
 
-// A label picture as a form loads it: read once from its resource, at one pixel per unit.
+// Two screens side by side: one unscaled, one at twice its DPI, which the platform turns into a
+// device pixel ratio of 2, as a desktop scaled to 200 % does.
+const char* const kScreens = R"({"screens": [
+    {"name": "plain", "x": 0, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96},
+    {"name": "double", "x": 1000, "y": 0, "width": 2000, "height": 1600, "logicalDpi": 192}]})";
+
+QScreen* screenNamed(const QString& name)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// Changes a screen's DPI in place through the platform, which reports it to the application as
+// a desktop whose scale setting changes does.
+bool setLogicalDpi(const QString& screen, int dpi)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    using Get = QJsonObject (*)(QPlatformNativeInterface*);
+    using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    const auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
+    const auto set =
+        reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
+    if (!get || !set)
+        return false;
+    QJsonObject configuration = get(native);
+    QJsonArray screens = configuration[QStringLiteral("screens")].toArray();
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        QJsonObject entry = screens[i].toObject();
+        if (entry[QStringLiteral("name")].toString() == screen)
+            entry[QStringLiteral("logicalDpi")] = dpi;
+        screens[i] = entry;
+    }
+    configuration[QStringLiteral("screens")] = screens;
+    set(configuration, native);
+    return true;
+}
+
+// A label picture as a form loads it: read once from its resource, at one pixel per unit, and
+// named on the label.
 QLabel* formPicture(QWidget* window, const QString& resource, QRect geometry, bool stretched)
 {
     auto* label = new QLabel(window);
     label->setGeometry(geometry);
     label->setPixmap(QPixmap(resource));
+    label->setProperty(SharpPictures::PictureProperty, resource);
     label->setScaledContents(stretched);
     return label;
 }
 
-QImage rendered(const QString& resource, QSize pixels)
+QImage rendered(const QString& resource, QSize units, qreal ratio)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        QSize(int(std::ceil(units.width() * ratio)), int(std::ceil(units.height() * ratio))),
+        QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     QSvgRenderer(resource).render(&p);
     p.end();
-    image.setDevicePixelRatio(2.0);
+    image.setDevicePixelRatio(ratio);
     return image;
+}
+
+QImage shown(const QLabel* label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
-// Label pictures from SVG resources are drawn at the screen's scale, as the picture buttons are.
-// Runs on a screen scaled by 2 (set before the application starts).
+// Label pictures from SVG resources are drawn at the screen's scale, as the picture buttons are,
+// on whichever screen the window is and whenever that screen's scale changes.
 class TestSharpPictures : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void formsNameTheirPictures();
     void redrawnAtScreenScale();
+    void followsScaleChanges();
 };
 
 void TestSharpPictures::initTestCase()
 {
-    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    QVERIFY(screenNamed(QStringLiteral("plain")));
+    QCOMPARE(screenNamed(QStringLiteral("plain"))->devicePixelRatio(), 1.0);
+    QCOMPARE(screenNamed(QStringLiteral("double"))->devicePixelRatio(), 2.0);
     SharpPictures::install();
+}
+
+// Every form label showing an SVG names that same SVG, or it would stay blurred, or show another
+// picture, on a scaled screen.
+void TestSharpPictures::formsNameTheirPictures()
+{
+    QStringList faults;
+    int pictures = 0;
+    QDirIterator forms(QStringLiteral(QUORVIDA_FORMS_DIR), {QStringLiteral("*.ui")}, QDir::Files);
+    while (forms.hasNext()) {
+        const QString path = forms.next();
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        struct Widget {
+            QString name, pixmap, picture;
+        };
+        QList<Widget> open;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("widget")) {
+                open.append({xml.attributes().value(QLatin1String("name")).toString(), {}, {}});
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("property") &&
+                       !open.isEmpty()) {
+                const auto property = xml.attributes().value(QLatin1String("name"));
+                // The value's own element, with the layout's white space around it.
+                if (property == QLatin1String("pixmap"))
+                    open.last().pixmap =
+                        xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                else if (property == QLatin1String(SharpPictures::PictureProperty))
+                    open.last().picture =
+                        xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
+                const Widget widget = open.takeLast();
+                const QString where = QFileInfo(path).fileName() + u' ' + widget.name;
+                if (widget.pixmap.endsWith(QLatin1String(".svg"))) {
+                    ++pictures;
+                    if (widget.picture != widget.pixmap)
+                        faults << where + QStringLiteral(" names '") + widget.picture + u'\'';
+                }
+                if (!widget.picture.isEmpty() && !QFile::exists(widget.picture))
+                    faults << where + QStringLiteral(" names a missing picture");
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(path + u' ' + xml.errorString()));
+    }
+    QVERIFY(pictures > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestSharpPictures::redrawnAtScreenScale()
 {
     QWidget window;
-    window.resize(900, 200);
-    // Stretched to its label as the list banners are, at its own size, and one the form did not
-    // load from a picture file of the program.
+    const QPoint onDouble =
+        screenNamed(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
+    window.setGeometry(QRect(onDouble, QSize(900, 200)));
+    // Stretched to its label as the list banners are, at its own size, and a picture that no
+    // form names.
     QLabel* banner = formPicture(&window, kBanner, QRect(10, 8, 842, 56), true);
     QLabel* lente = formPicture(&window, kLente, QRect(32, 125, 60, 60), false);
     QLabel* drawn = new QLabel(&window);
@@ -67,13 +179,13 @@ void TestSharpPictures::redrawnAtScreenScale()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatioF(), 2.0);
 
     QCOMPARE(banner->pixmap().devicePixelRatio(), 2.0);
-    QCOMPARE(banner->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             rendered(kBanner, QSize(1684, 112)));
+    QCOMPARE(shown(banner), rendered(kBanner, QSize(842, 56), 2.0));
     QCOMPARE(lente->pixmap().devicePixelRatio(), 2.0);
     QCOMPARE(lente->pixmap().deviceIndependentSize().toSize(), lenteUnits);
-    QCOMPARE(lente->pixmap().size(), lenteUnits * 2);
+    QCOMPARE(shown(lente), rendered(kLente, lenteUnits, 2.0));
     QCOMPARE(drawn->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(drawn->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
 
@@ -83,17 +195,64 @@ void TestSharpPictures::redrawnAtScreenScale()
     window.show();
     QCOMPARE(banner->pixmap().cacheKey(), key);
 
-    // A picture set since is recognised afresh, not replaced by the one drawn before.
+    // A picture set since from code is drawn from its own name, now and when shown again.
+    SharpPictures::setPicture(banner, kLente);
+    QCOMPARE(shown(banner), rendered(kLente, QSize(842, 56), 2.0));
     window.hide();
-    banner->setPixmap(QPixmap(kLente));
     window.show();
-    QCOMPARE(banner->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             rendered(kLente, QSize(1684, 112)));
+    QCOMPARE(shown(banner), rendered(kLente, QSize(842, 56), 2.0));
+}
+
+void TestSharpPictures::followsScaleChanges()
+{
+    const QPoint onPlain =
+        screenNamed(QStringLiteral("plain"))->geometry().topLeft() + QPoint(20, 20);
+    const QPoint onDouble =
+        screenNamed(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
+    QWidget window;
+    window.setGeometry(QRect(onPlain, QSize(900, 200)));
+    QLabel* banner = formPicture(&window, kBanner, QRect(10, 8, 842, 56), true);
+    const qint64 formPicture = banner->pixmap().cacheKey();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatioF(), 1.0);
+    // Unscaled, the form's own picture stays.
+    QCOMPARE(banner->pixmap().cacheKey(), formPicture);
+
+    // Dragged onto the scaled screen.
+    window.move(onDouble);
+    QTRY_COMPARE(window.screen(), screenNamed(QStringLiteral("double")));
+    QCOMPARE(banner->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(shown(banner), rendered(kBanner, QSize(842, 56), 2.0));
+
+    // That screen's scale goes from 200 % to 300 % while the window stays on it.
+    const auto restore = qScopeGuard([] { setLogicalDpi(QStringLiteral("double"), 192); });
+    QVERIFY(setLogicalDpi(QStringLiteral("double"), 288));
+    // The platform reports it with the next events.
+    QTRY_COMPARE(banner->pixmap().devicePixelRatio(), 3.0);
+    QCOMPARE(window.screen(), screenNamed(QStringLiteral("double")));
+    QCOMPARE(window.devicePixelRatioF(), 3.0);
+    QCOMPARE(shown(banner), rendered(kBanner, QSize(842, 56), 3.0));
+
+    // Back on the unscaled screen: the picture the form itself shows.
+    window.move(onPlain);
+    QTRY_COMPARE(window.screen(), screenNamed(QStringLiteral("plain")));
+    QCOMPARE(banner->pixmap().devicePixelRatio(), 1.0);
+    QCOMPARE(shown(banner),
+             QPixmap(kBanner).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_SCALE_FACTOR", "2");
+    // The screens come from the offscreen platform's configuration, read when the application
+    // starts; no scale of the environment may add to theirs.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/tst_sharppictures-XXXXXX.json"));
+    if (!screens.open() || screens.write(kScreens) < 0 || !screens.flush())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     QApplication app(argc, argv);
     TestSharpPictures test;
     return QTest::qExec(&test, argc, argv);
