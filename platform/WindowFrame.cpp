@@ -105,6 +105,40 @@ void scrollInside(QWidget* window)
     FollowFocus::install(area);
 }
 
+// The frame wholly inside the screen's available area, title bar first where it cannot be.
+QPoint placedOnScreen(const QWidget* window, QRect outer)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return outer.topLeft();
+    const QRect area = screen->availableGeometry();
+    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+    return outer.topLeft();
+}
+
+// Wherever the window is placed (centred by the program or over its owner by the toolkit), it
+// is shown wholly on the screen.
+class KeepOnScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && event->type() == QEvent::Show && !event->spontaneous()) {
+            // A window's position is that of its frame.
+            const QRect outer(window->pos(), window->size().grownBy(decoration(window)));
+            const QPoint placed = placedOnScreen(window, outer);
+            if (placed != outer.topLeft())
+                window->move(placed);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 namespace WindowFrame {
@@ -112,6 +146,7 @@ namespace WindowFrame {
 void fix(QWidget* window)
 {
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->installEventFilter(new KeepOnScreen(window));
     const QSize design = window->size();
     const QSize room = roomFor(window);
     if (design.width() <= room.width() && design.height() <= room.height()) {
@@ -135,15 +170,10 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = screenOf(window);
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = decoration(window);
-    QRect outer = QRect(QPoint(0, 0), window->size()).marginsAdded(frame);
-    outer.moveCenter(area.center());
-    // Wholly on the screen, title bar first where it cannot hold the whole window.
-    outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
-    outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+    QRect outer = QRect(QPoint(0, 0), window->size()).marginsAdded(decoration(window));
+    outer.moveCenter(screen->availableGeometry().center());
     // A window's position is that of its frame.
-    window->move(outer.topLeft());
+    window->move(placedOnScreen(window, outer));
 }
 
 } // namespace WindowFrame
