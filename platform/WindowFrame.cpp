@@ -161,7 +161,9 @@ void fix(QWidget* window)
         inside.setWidth(design.width() + bar);
     if (design.width() > room.width())
         inside.setHeight(design.height() + bar);
-    scrollInside(window);
+    // A window laid out by a layout of its own is left to it.
+    if (!window->layout())
+        scrollInside(window);
     window->setFixedSize(inside.boundedTo(room));
 }
 
