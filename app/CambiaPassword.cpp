@@ -3,6 +3,7 @@
 #include "ui_CambiaPassword.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "app/Crypt.h"
@@ -262,4 +263,15 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     FormClose();
+}
+
+// Escape does what Esci does, as in every dialog: the window closes and nothing is saved.
+void TfrmCambiaPassword::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        cmdEsciClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

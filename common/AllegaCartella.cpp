@@ -9,9 +9,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Modal.h"
 #include "platform/StrUtils.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/WindowFrame.h"
 
 namespace {
 
@@ -32,11 +30,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAllegaCartella"));
     // Fixed border, no border icons: the two buttons close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
-    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    WindowFrame::fix(this);
+    WindowFrame::centreOnScreen(this);
 
     // What the card keeps is what the user sees: no description is cut when saved.
     for (QLineEdit* desc : {ui->txtDesc01, ui->txtDesc02, ui->txtDesc03})

@@ -15,6 +15,7 @@
 #include "payers/Ricontatta.h"
 #include "payers/SchedaEsecutore.h"
 #include "platform/ComboEdit.h"
+#include "platform/DesktopControls.h"
 #include "platform/HighlightFrame.h"
 #include "platform/KeyEdit.h"
 #include "platform/Modal.h"
@@ -162,12 +163,16 @@ void TfrmEsecutori::btnEmailClick()
 namespace {
 
 // Opens a check window on the trimmed text of a field; the check only reports, nothing comes back.
-template <typename Check> void openCheck(QWidget* owner, const QString& input, const QString& text)
+// Typing then goes on in the field that was checked.
+template <typename Check> void openCheck(QWidget* owner, const QString& input, QLineEdit* field)
 {
-    Check check(owner);
-    if (auto* edit = check.template findChild<QLineEdit*>(input))
-        edit->setText(TrimCtl(text));
-    Modal::show(&check);
+    {
+        Check check(owner);
+        if (auto* edit = check.template findChild<QLineEdit*>(input))
+            edit->setText(TrimCtl(field->text()));
+        Modal::show(&check);
+    }
+    DesktopControls::continueTypingIn(field);
 }
 
 } // namespace
@@ -177,24 +182,24 @@ void TfrmEsecutori::btnCodFiscClick()
     // An all-digit code is a VAT number typed into the fiscal code box.
     const QString code = TrimCtl(ui->txtCodFisc->text());
     if (code.isEmpty() || !IsStrANumber(code))
-        openCheck<TfrmCodFisc>(this, QStringLiteral("txtCodFisc"), code);
+        openCheck<TfrmCodFisc>(this, QStringLiteral("txtCodFisc"), ui->txtCodFisc);
     else
-        openCheck<TfrmPartitaIva>(this, QStringLiteral("txtPartitaIva"), code);
+        openCheck<TfrmPartitaIva>(this, QStringLiteral("txtPartitaIva"), ui->txtCodFisc);
 }
 
 void TfrmEsecutori::btnCartaClick()
 {
-    openCheck<TfrmCarta>(this, QStringLiteral("txtNumero"), ui->txtCarta->text());
+    openCheck<TfrmCarta>(this, QStringLiteral("txtNumero"), ui->txtCarta);
 }
 
 void TfrmEsecutori::btnPartitaIvaClick()
 {
-    openCheck<TfrmPartitaIva>(this, QStringLiteral("txtPartitaIva"), ui->txtPartitaIva->text());
+    openCheck<TfrmPartitaIva>(this, QStringLiteral("txtPartitaIva"), ui->txtPartitaIva);
 }
 
 void TfrmEsecutori::btnIbanClick()
 {
-    openCheck<TfrmIban>(this, QStringLiteral("txtIban"), ui->txtIban->text());
+    openCheck<TfrmIban>(this, QStringLiteral("txtIban"), ui->txtIban);
 }
 
 void TfrmEsecutori::cmdFileClick()

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,7 +20,6 @@ bool selectsOnEntry(Qt::FocusReason reason)
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
     case Qt::OtherFocusReason:
-    case Qt::ActiveWindowFocusReason:
         return true;
     default:
         // A click places the caret; a closing menu or list gives back the edit as it was.
@@ -44,46 +42,71 @@ void selectText(QObject* watched)
 }
 
 // Qt gives Qt::ActiveWindowFocusReason both to the first focus of a window being shown and to
-// the focused control of a window that becomes active again. The control that held the focus
-// when its window lost activation is remembered here, until the window is hidden: getting the
-// focus back with that reason is a return, not an entry.
-class Deactivated
+// the focused control of a window that becomes active again, however it came back (a message
+// closed, another window or program, a minimize and restore, another desktop). Only the first
+// focus after the program shows a window is an entry; so is a control the program focused while
+// its window was inactive. Every other such focus is a return.
+class Activations
 {
 public:
-    void remember(QWidget* control)
+    // The program shows the window (minimizing and restoring sends spontaneous events instead).
+    void shown(QWidget* window)
     {
-        QWidget* window = control->window();
-        // A window being hidden starts over: its next focus is the first of a new showing.
-        if (!window->isVisible())
-            return;
-        forget(window);
-        m_entries.push_back({window, control});
+        Entry& e = entry(window);
+        e.entering = true;
+        e.control = nullptr;
     }
 
-    // True when the control is getting back the focus it held as its window was deactivated.
-    bool takeReturn(QWidget* control)
+    // The control held the focus as its window lost activation.
+    void deactivated(QWidget* control) { entry(control->window()).control = control; }
+
+    // The control gets the focus back when its window is active again.
+    void expectReturn(QWidget* control)
     {
-        QWidget* window = control->window();
-        const bool returning = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-            return e.window == window && e.control == control;
-        });
-        forget(window);
-        return returning;
+        Entry& e = entry(control->window());
+        e.entering = false;
+        e.control = control;
     }
 
-    void forget(QWidget* window)
+    // True when the control is getting the focus as the window's first after being shown, or
+    // from the program in place of the control the window had. Either way the window's state
+    // is spent: the next activation finds the control the focus is on now.
+    bool takeEntry(QWidget* control)
     {
-        // Entries of windows or controls since destroyed go too.
-        std::erase_if(m_entries, [&](const Entry& e) {
-            return !e.window || !e.control || e.window == window;
-        });
+        Entry& e = entry(control->window());
+        const bool entry = e.entering || (e.control && e.control != control);
+        e.entering = false;
+        e.control = control;
+        return entry;
+    }
+
+    // Any other focus in a window: its first focus after being shown has come.
+    void focused(QWidget* control)
+    {
+        Entry& e = entry(control->window());
+        e.entering = false;
+        e.control = control;
     }
 
 private:
     struct Entry {
         QPointer<QWidget> window;
         QPointer<QWidget> control;
+        bool entering = false;
     };
+
+    Entry& entry(QWidget* window)
+    {
+        // Entries of windows since destroyed go.
+        std::erase_if(m_entries, [](const Entry& e) { return !e.window; });
+        for (Entry& e : m_entries) {
+            if (e.window == window)
+                return e;
+        }
+        m_entries.push_back({window, nullptr, false});
+        return m_entries.back();
+    }
+
     std::vector<Entry> m_entries;
 };
 
@@ -107,21 +130,26 @@ protected:
             // selected, and nothing in the edit's focus handling drops a selection.
             if (auto* control = qobject_cast<QWidget*>(watched)) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                const bool returning =
-                    reason == Qt::ActiveWindowFocusReason && m_deactivated.takeReturn(control);
-                if (!returning && selectsOnEntry(reason))
-                    selectText(control);
+                if (reason == Qt::ActiveWindowFocusReason) {
+                    if (m_activations.takeEntry(control))
+                        selectText(control);
+                } else {
+                    m_activations.focused(control);
+                    if (selectsOnEntry(reason))
+                        selectText(control);
+                }
             }
             break;
         case QEvent::FocusOut:
             if (auto* control = qobject_cast<QWidget*>(watched)) {
                 if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
-                    m_deactivated.remember(control);
+                    m_activations.deactivated(control);
             }
             break;
-        case QEvent::Hide:
-            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
-                m_deactivated.forget(window);
+        case QEvent::Show:
+            if (auto* window = qobject_cast<QWidget*>(watched);
+                window && window->isWindow() && !event->spontaneous())
+                m_activations.shown(window);
             break;
         case QEvent::KeyPress:
             if (auto* button = qobject_cast<QPushButton*>(watched)) {
@@ -140,8 +168,11 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
+public:
+    Activations& activations() { return m_activations; }
+
 private:
-    Deactivated m_deactivated;
+    Activations m_activations;
 };
 
 QPointer<Filter> gFilter;
@@ -166,6 +197,18 @@ void returnFocus(QWidget* field)
     // comes back later as a return: either way the selection is made here.
     field->setFocus(Qt::OtherFocusReason);
     selectText(field);
+}
+
+void continueTypingIn(QLineEdit* field)
+{
+    if (!field)
+        return;
+    // In a window not active yet the focus arrives with its activation: a return, not an entry.
+    if (gFilter)
+        gFilter->activations().expectReturn(field);
+    field->setFocus(Qt::OtherFocusReason);
+    field->deselect();
+    field->end(false);
 }
 
 } // namespace DesktopControls

@@ -14,6 +14,7 @@
 #include "help/GuideTopics.h"
 #include "payers/TrovaEsecutori.h"
 #include "platform/Currency.h"
+#include "platform/DesktopControls.h"
 #include "platform/HighlightFrame.h"
 #include "platform/Modal.h"
 #include "platform/MouseMove.h"
@@ -294,6 +295,8 @@ void TfrmBollettino::btnCodFiscClick()
         edit->setText(code);
     Modal::show(check);
     delete check;
+    // Typing goes on in the field that was checked, not on the tick.
+    DesktopControls::continueTypingIn(ui->txtCodFisc);
 }
 
 void TfrmBollettino::cmdGuidaClick()

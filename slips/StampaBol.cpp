@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ReportPrint.h"
+#include "platform/WindowFrame.h"
 #include "slips/Bollettino.h"
 #include "slips/SlipPrint.h"
 
@@ -85,8 +86,7 @@ TfrmStampaBol::TfrmStampaBol(QWidget* parent) : QDialog(parent), ui(new Ui::Tfrm
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmStampaBol"));
     // Fixed border, no border icons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(size());
+    WindowFrame::fix(this);
     // The margins show a stored value whole, however long: the default limit would cut it.
     ui->txtTop->setMaxLength(std::numeric_limits<int>::max());
     ui->txtLeft->setMaxLength(std::numeric_limits<int>::max());

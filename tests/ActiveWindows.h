@@ -35,6 +35,24 @@ inline bool showActive(QWidget* window)
     return activate(window);
 }
 
+// Minimizes the window as a taskbar does, the keyboard going to `other`, then restores it and
+// makes it active again. Qt sends the window a spontaneous Hide and Show on the way, as it does
+// on a desktop, while the window stays visible to the program.
+inline bool minimizeAndRestore(QWidget* window, QWidget* other)
+{
+    window->showMinimized();
+    if (!QTest::qWaitFor([window] { return window->isMinimized(); }))
+        return false;
+    if (!other->isVisible() && !showActive(other))
+        return false;
+    if (!activate(other) || !window->isVisible())
+        return false;
+    window->showNormal();
+    if (!QTest::qWaitFor([window] { return !window->isMinimized(); }))
+        return false;
+    return activate(window);
+}
+
 // Runs `act` on the next modal window once it is shown and active (a message box, a check
 // window). A modal window that never becomes active is closed, so the test fails instead of
 // waiting; `acted` tells which happened.

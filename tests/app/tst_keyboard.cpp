@@ -22,9 +22,10 @@ private slots:
     void cleanup();
     void typingAfterSaveAppends_data();
     void typingAfterSaveAppends();
+    void typingAfterAnotherProgramAppends_data();
     void typingAfterAnotherProgramAppends();
-    void checkWindowGivesKeyboardBack_data();
-    void checkWindowGivesKeyboardBack();
+    void checkGivesKeyboardToCheckedField_data();
+    void checkGivesKeyboardToCheckedField();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -118,8 +119,17 @@ void TestKeyboard::typingAfterSaveAppends()
     QCOMPARE(edit->text(), first + more);
 }
 
+void TestKeyboard::typingAfterAnotherProgramAppends_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("another program and back") << "program";
+    QTest::newRow("minimized from another program, restored") << "minimizedAway";
+    QTest::newRow("minimized while active, restored") << "minimized";
+}
+
 void TestKeyboard::typingAfterAnotherProgramAppends()
 {
+    QFETCH(QString, route);
     QWidget* window = openEditor("slip");
     QVERIFY(ActiveWindows::activate(window));
     auto* causale = control<QLineEdit>(window, "txtCausale");
@@ -127,46 +137,71 @@ void TestKeyboard::typingAfterAnotherProgramAppends()
     clickAtEnd(causale);
 
     QWidget other;
-    QVERIFY(ActiveWindows::showActive(&other));
-    QVERIFY(ActiveWindows::activate(window));
+    if (route == "program") {
+        QVERIFY(ActiveWindows::showActive(&other));
+        QVERIFY(ActiveWindows::activate(window));
+    } else {
+        if (route == "minimizedAway")
+            QVERIFY(ActiveWindows::showActive(&other));
+        QVERIFY(ActiveWindows::minimizeAndRestore(window, &other));
+    }
+    QCOMPARE(QApplication::focusWidget(), causale);
     QTest::keyClicks(causale, " calibro 12");
     QCOMPARE(causale->text(), QStringLiteral("Fucile calibro 12"));
 }
 
-void TestKeyboard::checkWindowGivesKeyboardBack_data()
+void TestKeyboard::checkGivesKeyboardToCheckedField_data()
 {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tick");
     QTest::addColumn<QString>("check");
     QTest::addColumn<QString>("value");
-    QTest::newRow("fiscal code") << "slip"
-                                 << "txtCodFisc"
-                                 << "btnCodFisc"
-                                 << "frmCodFisc"
-                                 << "RSSMRA80A01H501U";
-    QTest::newRow("VAT number") << "slip"
-                                << "txtCodFisc"
-                                << "btnCodFisc"
-                                << "frmPartitaIva"
-                                << "00743110157";
-    QTest::newRow("card") << "payer"
-                          << "txtCarta"
-                          << "btnCarta"
-                          << "frmCarta"
-                          << "4111111111111111";
-    QTest::newRow("IBAN") << "payer"
-                          << "txtIban"
-                          << "btnIban"
-                          << "frmIban"
-                          << "IT60X0542811101000000123456";
+    QTest::newRow("slip editor, fiscal code") << "slip"
+                                              << "txtCodFisc"
+                                              << "btnCodFisc"
+                                              << "frmCodFisc"
+                                              << "RSSMRA80A01H501U";
+    QTest::newRow("slip editor, VAT number in the fiscal code") << "slip"
+                                                                << "txtCodFisc"
+                                                                << "btnCodFisc"
+                                                                << "frmPartitaIva"
+                                                                << "00743110157";
+    QTest::newRow("payer editor, fiscal code") << "payer"
+                                               << "txtCodFisc"
+                                               << "btnCodFisc"
+                                               << "frmCodFisc"
+                                               << "RSSMRA80A01H501U";
+    QTest::newRow("payer editor, VAT number in the fiscal code") << "payer"
+                                                                 << "txtCodFisc"
+                                                                 << "btnCodFisc"
+                                                                 << "frmPartitaIva"
+                                                                 << "00743110157";
+    QTest::newRow("payer editor, VAT number") << "payer"
+                                              << "txtPartitaIva"
+                                              << "btnPartitaIva"
+                                              << "frmPartitaIva"
+                                              << "00743110157";
+    QTest::newRow("payer editor, card") << "payer"
+                                        << "txtCarta"
+                                        << "btnCarta"
+                                        << "frmCarta"
+                                        << "4111111111111111";
+    QTest::newRow("payer editor, IBAN") << "payer"
+                                        << "txtIban"
+                                        << "btnIban"
+                                        << "frmIban"
+                                        << "IT60X0542811101000000123456";
 }
 
-void TestKeyboard::checkWindowGivesKeyboardBack()
+// The clerk fills a field, goes on to another, then clicks the tick beside the first: once the
+// verdict is answered and the check has closed, typing goes on at the end of the checked field,
+// in both editors alike.
+void TestKeyboard::checkGivesKeyboardToCheckedField()
 {
     QFETCH(QString, editor);
     QFETCH(QString, field);
-    QFETCH(QString, button);
+    QFETCH(QString, tick);
     QFETCH(QString, check);
     QFETCH(QString, value);
     QWidget* window = openEditor(editor);
@@ -174,28 +209,33 @@ void TestKeyboard::checkWindowGivesKeyboardBack()
     auto* edit = control<QLineEdit>(window, qPrintable(field));
     clickAtEnd(edit);
     QTest::keyClicks(edit, value);
+    auto* esecutore = control<QLineEdit>(window, "txtEsecutore");
+    clickAtEnd(esecutore);
 
     QString shown;
-    QPointer<QWidget> focusAtOpening;
     bool checked = false;
     bool answered = false;
     ActiveWindows::whenModalActive(
         [&](QWidget* modal) {
             shown = modal->objectName();
-            focusAtOpening = window->focusWidget();
             // The verdict is answered with Return, then the window closes itself.
             ActiveWindows::answerWithReturn(&answered);
             click(control(modal, "btnControlla"));
         },
         &checked);
-    click(control(window, qPrintable(button)));
+    click(control(window, qPrintable(tick)));
     QVERIFY(checked);
     QVERIFY(answered);
     QCOMPARE(shown, check);
     QVERIFY(ActiveWindows::waitActive(window));
-    QCOMPARE(QApplication::activeWindow(), window);
-    QVERIFY(focusAtOpening);
-    QCOMPARE(QApplication::focusWidget(), focusAtOpening.data());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), int(edit->text().size()));
+    // The fields are full: Backspace takes the last character only, and typing puts it back.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), value.chopped(1));
+    QTest::keyClicks(edit, value.right(1));
+    QCOMPARE(edit->text(), value);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -162,6 +162,8 @@ private slots:
     void changeRefused_data();
     void changeRefused();
     void changeRewritesFile();
+    void escapeClosesChangeWithoutSaving_data();
+    void escapeClosesChangeWithoutSaving();
     void changeWithUnusableFile_data();
     void changeWithUnusableFile();
     void changeWriteFailureKeepsOldFile();
@@ -644,6 +646,39 @@ void TestPassword::changeRewritesFile()
     type(txtPassword, QStringLiteral("nUOVA città"));
     QTest::keyClick(txtPassword, Qt::Key_Return);
     QVERIFY(frmAvvio->isVisible() && !frmPassword->isVisible());
+}
+
+void TestPassword::escapeClosesChangeWithoutSaving_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("caret in the empty old password") << false << "txtPasswordOld";
+    QTest::newRow("all filled, caret in the confirmation") << true << "txtConferma";
+    QTest::newRow("all filled, focus on OK") << true << "cmdOK";
+}
+
+// Escape does what Chiudi does: the window closes, the password window is back, nothing is
+// written.
+void TestPassword::escapeClosesChangeWithoutSaving()
+{
+    QFETCH(bool, filled);
+    QFETCH(QString, focus);
+    Dialogs::Recorder dialogs;
+    const QByteArray before = fileBytes();
+    openChangeWindow();
+    if (filled)
+        fillChange(QStringLiteral("REZEVEDADADOZE"), QStringLiteral("Nuova"),
+                   QStringLiteral("Nuova"));
+    auto* target = child<QWidget>(frmCambiaPassword, qPrintable(focus));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_Escape);
+
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(dialogs.texts().isEmpty());
+    QCOMPARE(fileBytes(), before);
 }
 
 void TestPassword::changeWithUnusableFile_data()

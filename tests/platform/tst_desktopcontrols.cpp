@@ -132,6 +132,8 @@ void TestDesktopControls::returnKeepsCaretAndSelection_data()
     QTest::newRow("message box answered with Return") << "message";
     QTest::newRow("another window of the program closed") << "window";
     QTest::newRow("another program and back") << "program";
+    QTest::newRow("minimized from another program, restored") << "minimizedAway";
+    QTest::newRow("minimized while active, restored") << "minimized";
 }
 
 void TestDesktopControls::returnKeepsCaretAndSelection()
@@ -154,11 +156,16 @@ void TestDesktopControls::returnKeepsCaretAndSelection()
         QDialog other(&w);
         ActiveWindows::whenModalActive([](QWidget* modal) { modal->close(); }, &acted);
         Modal::show(&other);
-    } else {
+    } else if (route == "program") {
         QWidget other;
         QVERIFY(ActiveWindows::showActive(&other));
         QVERIFY(!w.isActiveWindow());
         QVERIFY(ActiveWindows::activate(&w));
+    } else {
+        QWidget other;
+        if (route == "minimizedAway")
+            QVERIFY(ActiveWindows::showActive(&other));
+        QVERIFY(ActiveWindows::minimizeAndRestore(&w, &other));
     }
     QVERIFY(acted);
     QVERIFY(ActiveWindows::waitActive(&w));
