@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "platform/FixedText.h"
@@ -55,19 +56,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Runs the writer that is killed in the middle of overwriting record 1.
 void killedOverwrite(const QString& path, int size, const char* mode)

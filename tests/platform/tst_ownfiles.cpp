@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "FileBytes.h"
 #include "TestSupport.h"
 #include "app/CambiaPassword.h"
 #include "app/PasswordFile.h"
@@ -24,19 +25,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 void type(QWidget* target, const QString& text)
 {
