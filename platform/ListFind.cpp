@@ -1,6 +1,7 @@
 #include "platform/ListFind.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <tuple>
 #include <vector>
@@ -92,27 +93,35 @@ struct Run {
 
 // Lines still tied after this many characters are looked at as a whole, once: a line equal to
 // an earlier one of its run follows that one out of the sort, instead of being keyed window
-// after window to its end. Few lines of different cards are tied this far.
+// after window to its end. Most lines of different cards are told apart by then.
 constexpr qsizetype CopiesFrom = 2 * KeyChars;
 
-// A hash of the folded characters of `line` from `from`, four at a time.
+// A hash of the characters of `line` from `from` with bit 5 of each cleared: lines equal with A to
+// Z folded hash alike (as do a few other pairs, such as [ and {, which sameRest tells apart).
+// Read eight bytes at a time, in two strands that do not wait on each other.
 quint64 restHash(const QString& line, qsizetype from)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(line.constData());
-    const qsizetype n = line.size();
-    quint64 h = quint64(n - from) * 0x9E3779B97F4A7C15u;
-    qsizetype i = from;
-    for (; i + 4 <= n; i += 4) {
-        const quint64 w = quint64(foldAZ(p[i])) | quint64(foldAZ(p[i + 1])) << 16 |
-                          quint64(foldAZ(p[i + 2])) << 32 | quint64(foldAZ(p[i + 3])) << 48;
-        h = (h ^ w) * 0xFF51AFD7ED558CCDu;
-        h ^= h >> 29;
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15u, Blank = 0xFFDFFFDFFFDFFFDFu;
+    const char* p = reinterpret_cast<const char*>(line.constData() + from);
+    const qsizetype bytes = (line.size() - from) * 2;
+    quint64 a = quint64(bytes), b = ~quint64(bytes);
+    qsizetype i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        quint64 x, y;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, p + i + 8, 8);
+        a = (a ^ (x & Blank)) * Mix;
+        b = (b ^ (y & Blank)) * Mix;
+        a ^= a >> 29;
+        b ^= b >> 31;
     }
-    for (; i < n; ++i) {
-        h = (h ^ foldAZ(p[i])) * 0xFF51AFD7ED558CCDu;
-        h ^= h >> 29;
+    for (; i < bytes; i += 2) {
+        char16_t c;
+        std::memcpy(&c, p + i, 2);
+        a = (a ^ (c & 0xFFDFu)) * Mix;
+        a ^= a >> 29;
     }
-    return h;
+    return (a ^ (b * Mix)) * Mix;
 }
 
 // Whether two lines of the same length are equal from `from`, A to Z folded.

@@ -316,8 +316,8 @@ void TestSlipLists::listOrderOfManyLikeLines()
 }
 
 // An archive holding each card several times, as one copied into a year twice over: long lines
-// repeated far apart, some copies differing only in case, others only near their end or only
-// in length, and long runs of lines alike for a good part of their length.
+// repeated far apart, some copies differing only in case, others only near their end, only in
+// length or only as [ and { do, and long runs of lines alike for a good part of their length.
 void TestSlipLists::listOrderOfRepeatedLongLines()
 {
     QRandomGenerator random(20140616);
@@ -342,6 +342,8 @@ void TestSlipLists::listOrderOfRepeatedLongLines()
                 copied[copied.size() - 1] = u'c';
             else if (change == 2)
                 copied += u'a';
+            else if (change <= 4 && !copied.isEmpty()) // [ and { differ only as A and a do
+                copied[copied.size() / 2] = change == 3 ? u'[' : u'{';
             given << copied;
         }
     }
