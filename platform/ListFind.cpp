@@ -93,8 +93,9 @@ struct Run {
 
 // Lines still tied after this many characters are looked at as a whole, once: a line equal to
 // an earlier one of its run follows that one out of the sort, instead of being keyed window
-// after window to its end. Most lines of different cards are told apart by then.
-constexpr qsizetype CopiesFrom = 2 * KeyChars;
+// after window to its end. By then the first fields (a date and an amount, or a name and a
+// fiscal code) have told almost all lines of different cards apart, so few are read twice.
+constexpr qsizetype CopiesFrom = 3 * KeyChars;
 
 // A hash of the characters of `line` from `from` with bit 5 of each cleared: lines equal with A to
 // Z folded hash alike (as do a few other pairs, such as [ and {, which sameRest tells apart).
