@@ -63,13 +63,21 @@ double median(std::vector<double> values)
                                : (values[mid - 1] + values[mid]) / 2;
 }
 
-void generate(const QString& path, int cards, QByteArray (*card)(int))
+// `distinct` different cards, repeated in the same order until the archive holds `cards`:
+// with `distinct` below `cards`, every list holds runs of equal lines.
+void generate(const QString& path, int cards, int distinct, QByteArray (*card)(int))
 {
     QFile file(path);
     Bench::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "creating " + path);
     for (int i = 0; i < cards; ++i)
-        Bench::require(file.write(card(i)) > 0, "writing " + path);
+        Bench::require(file.write(card(i % distinct)) > 0, "writing " + path);
 }
+
+// The archives each size is measured on: every card different, or ten copies of a tenth.
+struct ArchiveKind {
+    QString name;
+    int copies;
+};
 
 double nsOf(const std::function<void()>& work)
 {
@@ -239,7 +247,8 @@ QString ms(double ns)
     return QString::number(ns / 1e6, 'f', ns < 1e7 ? 2 : 1) + QStringLiteral(" ms");
 }
 
-void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
+void benchLists(const QString& folder, const QList<int>& sizes, const QList<ArchiveKind>& archives,
+                int repetitions)
 {
     const QString slips = folder + QStringLiteral("/2026.bol");
     const QString payers = ProgramFolder::file(QStringLiteral("Esecutori.pro"));
@@ -247,100 +256,121 @@ void benchLists(const QString& folder, const QList<int>& sizes, int repetitions)
     setText(frmBollettino, "lblFile", slips);
 
     const QList<ListKind> kinds = listKinds(slips);
-    // fill time per kind and size, for the growth factor
-    QHash<QString, QHash<int, double>> fills;
+    // fill time per archive, kind and size, for the growth factor
+    QHash<QString, QHash<QString, QHash<int, double>>> fills;
     QHash<QString, double> peaks;
-    QHash<int, double> slipBaseMin, payerBaseMin;
+    QHash<QString, QHash<int, double>> slipBaseMin, payerBaseMin;
 
     out() << Qt::endl
           << "List windows, offscreen: fill until painted, then close until gone" << Qt::endl
           << "  every card listed; a ratio is the median of (window / baseline) pairs run back "
              "to back"
           << Qt::endl;
-    for (int cards : sizes) {
-        generate(slips, cards, FullCards::slip);
-        generate(payers, cards, FullCards::payer);
-        const auto slipBase = [&] {
-            Bench::keep(
-                Bench::readAndDecode(slips, TSchedaBollettino::Size, TSchedaBollettino::layout()));
-        };
-        const auto payerBase = [&] {
-            Bench::keep(
-                Bench::readAndDecode(payers, TSchedaEsecutore::Size, TSchedaEsecutore::layout()));
-        };
-        slipBase();
-        payerBase();
-        std::vector<double> slipBases, payerBases;
-        for (int i = 0; i < repetitions; ++i) {
-            slipBases.push_back(nsOf(slipBase));
-            payerBases.push_back(nsOf(payerBase));
-        }
-        slipBaseMin[cards] = *std::min_element(slipBases.begin(), slipBases.end());
-        payerBaseMin[cards] = *std::min_element(payerBases.begin(), payerBases.end());
-        out() << Qt::endl << "  " << cards << " cards" << Qt::endl;
-        out() << "  " << QStringLiteral("[S] read and decode the slip archive").leftJustified(46)
-              << ms(median(slipBases)).rightJustified(11) << "   baseline" << Qt::endl;
-        out() << "  " << QStringLiteral("[P] read and decode the payers archive").leftJustified(46)
-              << ms(median(payerBases)).rightJustified(11) << "   baseline" << Qt::endl;
-
-        for (const ListKind& kind : kinds) {
-            const std::function<void()> base =
-                kind.payers ? std::function<void()>(payerBase) : std::function<void()>(slipBase);
-            const bool measurePeak = cards == sizes.last() && (kind.label.startsWith(u"slip s") ||
-                                                               kind.label.endsWith(u"grid"));
-            runWindow(kind.open, kind.fill, false); // warm-up
-            std::vector<double> fillNs, closeNs, fillRatio, closeRatio;
-            int lines = 0;
-            double peak = 0;
+    for (int cards : sizes)
+        for (const ArchiveKind& archive : archives) {
+            const int distinct = std::max(1, cards / archive.copies);
+            generate(slips, cards, distinct, FullCards::slip);
+            generate(payers, cards, distinct, FullCards::payer);
+            const auto slipBase = [&] {
+                Bench::keep(Bench::readAndDecode(slips, TSchedaBollettino::Size,
+                                                 TSchedaBollettino::layout()));
+            };
+            const auto payerBase = [&] {
+                Bench::keep(Bench::readAndDecode(payers, TSchedaEsecutore::Size,
+                                                 TSchedaEsecutore::layout()));
+            };
+            slipBase();
+            payerBase();
+            std::vector<double> slipBases, payerBases;
             for (int i = 0; i < repetitions; ++i) {
-                const double b = nsOf(base);
-                const WindowRun run = runWindow(kind.open, kind.fill, measurePeak && i == 0);
-                fillNs.push_back(run.fillNs);
-                closeNs.push_back(run.closeNs);
-                fillRatio.push_back(run.fillNs / b);
-                closeRatio.push_back(run.closeNs / b);
-                lines = run.lines;
-                peak = std::max(peak, run.peakMb);
+                slipBases.push_back(nsOf(slipBase));
+                payerBases.push_back(nsOf(payerBase));
             }
-            Bench::require(lines < 0 || lines == cards, kind.label + QStringLiteral(" line count"));
-            const QString tag = kind.payers ? QStringLiteral("P") : QStringLiteral("S");
-            out() << "      " << kind.label.leftJustified(42)
-                  << ms(median(fillNs)).rightJustified(11) << "   " << ratio(median(fillRatio))
-                  << " x [" << tag << "]" << Qt::endl;
-            out() << "      " << QStringLiteral("  close").leftJustified(42)
-                  << ms(median(closeNs)).rightJustified(11) << "   " << ratio(median(closeRatio))
-                  << " x [" << tag << "]" << Qt::endl;
-            if (kind.exportFile) {
-                std::vector<double> fileNs, fileRatio;
+            slipBaseMin[archive.name][cards] =
+                *std::min_element(slipBases.begin(), slipBases.end());
+            payerBaseMin[archive.name][cards] =
+                *std::min_element(payerBases.begin(), payerBases.end());
+            out() << Qt::endl << "  " << cards << " cards";
+            if (distinct < cards)
+                out() << ", " << archive.name << ": " << cards / distinct << " copies of "
+                      << distinct;
+            out() << Qt::endl;
+            out() << "  "
+                  << QStringLiteral("[S] read and decode the slip archive").leftJustified(46)
+                  << ms(median(slipBases)).rightJustified(11) << "   baseline" << Qt::endl;
+            out() << "  "
+                  << QStringLiteral("[P] read and decode the payers archive").leftJustified(46)
+                  << ms(median(payerBases)).rightJustified(11) << "   baseline" << Qt::endl;
+
+            for (const ListKind& kind : kinds) {
+                const std::function<void()> base = kind.payers ? std::function<void()>(payerBase)
+                                                               : std::function<void()>(slipBase);
+                // Peaks of the first archive only: the second would print over them.
+                const bool measurePeak =
+                    cards == sizes.last() && &archive == &archives.first() &&
+                    (kind.label.startsWith(u"slip s") || kind.label.endsWith(u"grid"));
+                runWindow(kind.open, kind.fill, false); // warm-up
+                std::vector<double> fillNs, closeNs, fillRatio, closeRatio;
+                int lines = 0;
+                double peak = 0;
                 for (int i = 0; i < repetitions; ++i) {
                     const double b = nsOf(base);
-                    const double ns = exportFileNs(kind.open, QLatin1String(kind.exportFile));
-                    fileNs.push_back(ns);
-                    fileRatio.push_back(ns / b);
+                    const WindowRun run = runWindow(kind.open, kind.fill, measurePeak && i == 0);
+                    fillNs.push_back(run.fillNs);
+                    closeNs.push_back(run.closeNs);
+                    fillRatio.push_back(run.fillNs / b);
+                    closeRatio.push_back(run.closeNs / b);
+                    lines = run.lines;
+                    peak = std::max(peak, run.peakMb);
                 }
-                out() << "      " << QStringLiteral("  file write").leftJustified(42)
-                      << ms(median(fileNs)).rightJustified(11) << "   " << ratio(median(fileRatio))
+                Bench::require(lines < 0 || lines == cards,
+                               kind.label + QStringLiteral(" line count"));
+                const QString tag = kind.payers ? QStringLiteral("P") : QStringLiteral("S");
+                out() << "      " << kind.label.leftJustified(42)
+                      << ms(median(fillNs)).rightJustified(11) << "   " << ratio(median(fillRatio))
                       << " x [" << tag << "]" << Qt::endl;
+                out() << "      " << QStringLiteral("  close").leftJustified(42)
+                      << ms(median(closeNs)).rightJustified(11) << "   "
+                      << ratio(median(closeRatio)) << " x [" << tag << "]" << Qt::endl;
+                if (kind.exportFile) {
+                    std::vector<double> fileNs, fileRatio;
+                    for (int i = 0; i < repetitions; ++i) {
+                        const double b = nsOf(base);
+                        const double ns = exportFileNs(kind.open, QLatin1String(kind.exportFile));
+                        fileNs.push_back(ns);
+                        fileRatio.push_back(ns / b);
+                    }
+                    out() << "      " << QStringLiteral("  file write").leftJustified(42)
+                          << ms(median(fileNs)).rightJustified(11) << "   "
+                          << ratio(median(fileRatio)) << " x [" << tag << "]" << Qt::endl;
+                }
+                // The fastest run: the growth factor is then least disturbed by other load.
+                fills[archive.name][kind.label][cards] =
+                    *std::min_element(fillNs.begin(), fillNs.end());
+                if (peak > 0)
+                    peaks[kind.label] = peak;
             }
-            // The fastest run: the growth factor is then least disturbed by other load.
-            fills[kind.label][cards] = *std::min_element(fillNs.begin(), fillNs.end());
-            if (peak > 0)
-                peaks[kind.label] = peak;
         }
-    }
     if (sizes.contains(10000) && sizes.contains(100000)) {
-        out() << Qt::endl
-              << "  growth of the fill from 10000 to 100000 cards (fastest runs)" << Qt::endl;
-        out() << "      " << QStringLiteral("[S] baseline itself").leftJustified(42)
-              << ratio(slipBaseMin[100000] / slipBaseMin[10000]).rightJustified(11) << " x"
-              << Qt::endl;
-        out() << "      " << QStringLiteral("[P] baseline itself").leftJustified(42)
-              << ratio(payerBaseMin[100000] / payerBaseMin[10000]).rightJustified(11) << " x"
-              << Qt::endl;
-        for (const ListKind& kind : kinds)
-            out() << "      " << kind.label.leftJustified(42)
-                  << ratio(fills[kind.label][100000] / fills[kind.label][10000]).rightJustified(11)
+        for (const ArchiveKind& archive : archives) {
+            const auto& base = fills[archive.name];
+            out() << Qt::endl
+                  << "  growth of the fill from 10000 to 100000 cards (fastest runs), "
+                  << archive.name << Qt::endl;
+            out() << "      " << QStringLiteral("[S] baseline itself").leftJustified(42)
+                  << ratio(slipBaseMin[archive.name][100000] / slipBaseMin[archive.name][10000])
+                         .rightJustified(11)
                   << " x" << Qt::endl;
+            out() << "      " << QStringLiteral("[P] baseline itself").leftJustified(42)
+                  << ratio(payerBaseMin[archive.name][100000] / payerBaseMin[archive.name][10000])
+                         .rightJustified(11)
+                  << " x" << Qt::endl;
+            for (const ListKind& kind : kinds)
+                out()
+                    << "      " << kind.label.leftJustified(42)
+                    << ratio(base[kind.label][100000] / base[kind.label][10000]).rightJustified(11)
+                    << " x" << Qt::endl;
+        }
     }
     for (auto it = peaks.cbegin(); it != peaks.cend(); ++it)
         out() << "  peak RSS with the " << it.key() << " of " << sizes.last()
@@ -433,7 +463,12 @@ int main(int argc, char** argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
                                         QStringLiteral("Run one group: lists or startup."),
                                         QStringLiteral("group"));
-    parser.addOptions({sizesOption, repsOption, folderOption, onlyOption});
+    const QCommandLineOption archivesOption(
+        QStringLiteral("archives"),
+        QStringLiteral("Archives measured at each size, comma-separated: unique (every card "
+                       "different), repeated (ten copies of a tenth of the cards)."),
+        QStringLiteral("list"), QStringLiteral("unique,repeated"));
+    parser.addOptions({sizesOption, repsOption, folderOption, onlyOption, archivesOption});
     parser.process(app);
 
     QList<int> sizes;
@@ -451,6 +486,15 @@ int main(int argc, char** argv)
     if (!ok || repetitions <= 0) {
         std::fprintf(stderr, "quorvida_window_bench: invalid value for --repetitions\n");
         return 1;
+    }
+    QList<ArchiveKind> archives;
+    for (const QString& part : parser.value(archivesOption).split(u',')) {
+        if (part == u"unique" || part == u"repeated") {
+            archives << ArchiveKind{part, part == u"unique" ? 1 : 10};
+        } else {
+            std::fprintf(stderr, "quorvida_window_bench: invalid value for --archives\n");
+            return 1;
+        }
     }
     const QString only = parser.value(onlyOption);
     const QString parent =
@@ -471,7 +515,7 @@ int main(int argc, char** argv)
     try {
         if (only.isEmpty() || only == u"lists") {
             CreateApplicationWindows();
-            benchLists(temporary.path(), sizes, repetitions);
+            benchLists(temporary.path(), sizes, archives, repetitions);
             DestroyApplicationWindows();
         }
         if (only.isEmpty() || only == u"startup")

@@ -1,7 +1,9 @@
 #include "platform/ListFind.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,6 +91,54 @@ struct Run {
     size_t begin, end;
 };
 
+// Lines still tied after this many characters are looked at as a whole, once: a line equal to
+// an earlier one of its run follows that one out of the sort, instead of being keyed window
+// after window to its end. By then the first fields (a date and an amount, or a name and a
+// fiscal code) have told almost all lines of different cards apart, so few are read twice.
+constexpr qsizetype CopiesFrom = 3 * KeyChars;
+
+// A hash of the characters of `line` from `from` with bit 5 of each cleared: lines equal with A to
+// Z folded hash alike (as do a few other pairs, such as [ and {, which sameRest tells apart).
+// Read eight bytes at a time, in two strands that do not wait on each other.
+quint64 restHash(const QString& line, qsizetype from)
+{
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15u, Blank = 0xFFDFFFDFFFDFFFDFu;
+    const char* p = reinterpret_cast<const char*>(line.constData() + from);
+    const qsizetype bytes = (line.size() - from) * 2;
+    quint64 a = quint64(bytes), b = ~quint64(bytes);
+    qsizetype i = 0;
+    for (; i + 16 <= bytes; i += 16) {
+        quint64 x, y;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, p + i + 8, 8);
+        a = (a ^ (x & Blank)) * Mix;
+        b = (b ^ (y & Blank)) * Mix;
+        a ^= a >> 29;
+        b ^= b >> 31;
+    }
+    for (; i < bytes; i += 2) {
+        char16_t c;
+        std::memcpy(&c, p + i, 2);
+        a = (a ^ (c & 0xFFDFu)) * Mix;
+        a ^= a >> 29;
+    }
+    return (a ^ (b * Mix)) * Mix;
+}
+
+// Whether two lines of the same length are equal from `from`, A to Z folded.
+bool sameRest(const QString& a, const QString& b, qsizetype from)
+{
+    const qsizetype n = a.size() - from;
+    const char16_t* x = reinterpret_cast<const char16_t*>(a.constData()) + from;
+    const char16_t* y = reinterpret_cast<const char16_t*>(b.constData()) + from;
+    if (std::equal(x, x + n, y))
+        return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (foldAZ(x[i]) != foldAZ(y[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void SortListLines(QStringList& lines)
@@ -108,6 +158,20 @@ void SortListLines(QStringList& lines)
     std::vector<Run> runs{{0, size_t(n)}}, tied;
     std::vector<quint32> slot;
     std::vector<std::pair<quint32, quint32>> few;
+    // The next equal line of each line taken out of the sort with the one before it, by index;
+    // those lines' entries get the index None.
+    std::vector<quint32> nextEqual;
+    std::vector<quint64> hashes;
+    struct Candidate {
+        quint64 hash;
+        qsizetype length;
+        size_t position;
+        bool operator<(const Candidate& o) const
+        {
+            return std::tie(hash, length, position) < std::tie(o.hash, o.length, o.position);
+        }
+    };
+    std::vector<Candidate> candidates;
     for (qsizetype from = 0;; from += KeyChars) {
         // Equal keys keep list order, so equal lines stay in the order given.
         tied.clear();
@@ -126,6 +190,15 @@ void SortListLines(QStringList& lines)
         }
         if (tied.empty())
             break;
+        const qsizetype next = from + KeyChars;
+        const bool findCopies = next == CopiesFrom;
+        if (findCopies)
+            hashes.assign(size_t(n), 0);
+        const auto rekey = [&](quint32 index, quint32 position) {
+            setKey(entries[position], lines.at(index), next);
+            if (findCopies)
+                hashes[position] = restHash(lines.at(index), next);
+        };
         // The next window of the tied lines, read in list order: through a table of every line
         // while many are tied, sorted by line when few are.
         size_t count = 0;
@@ -138,7 +211,7 @@ void SortListLines(QStringList& lines)
                     slot[entries[p].index] = quint32(p);
             for (qsizetype i = 0; i < n; ++i)
                 if (slot[size_t(i)] != None)
-                    setKey(entries[slot[size_t(i)]], lines.at(i), from + KeyChars);
+                    rekey(quint32(i), slot[size_t(i)]);
         } else {
             few.clear();
             for (const Run& run : tied)
@@ -146,14 +219,57 @@ void SortListLines(QStringList& lines)
                     few.emplace_back(entries[p].index, quint32(p));
             std::sort(few.begin(), few.end());
             for (const auto& [index, position] : few)
-                setKey(entries[position], lines.at(index), from + KeyChars);
+                rekey(index, position);
         }
-        std::swap(runs, tied);
+        if (findCopies) {
+            // A tied run is in list order: the first line of each set of equal ones stays in
+            // the sort, the others follow it in list order. Lines that only share a hash stay.
+            nextEqual.assign(size_t(n), None);
+            runs.clear();
+            for (const Run& run : tied) {
+                candidates.clear();
+                for (size_t p = run.begin; p < run.end; ++p)
+                    candidates.push_back({hashes[p], lines.at(entries[p].index).size(), p});
+                std::sort(candidates.begin(), candidates.end());
+                for (size_t g = 0; g < candidates.size();) {
+                    size_t h = g + 1;
+                    const quint32 first = entries[candidates[g].position].index;
+                    quint32 last = first;
+                    for (; h < candidates.size() && candidates[h].hash == candidates[g].hash &&
+                           candidates[h].length == candidates[g].length;
+                         ++h) {
+                        KeyedLine& entry = entries[candidates[h].position];
+                        if (sameRest(lines.at(first), lines.at(entry.index), next)) {
+                            nextEqual[last] = entry.index;
+                            last = entry.index;
+                            entry.index = None;
+                        }
+                    }
+                    g = h;
+                }
+                size_t kept = run.begin;
+                for (size_t p = run.begin; p < run.end; ++p)
+                    if (entries[p].index != None)
+                        entries[kept++] = entries[p];
+                for (size_t p = kept; p < run.end; ++p)
+                    entries[p].index = None;
+                if (kept - run.begin > 1)
+                    runs.push_back({run.begin, kept});
+            }
+        } else {
+            std::swap(runs, tied);
+        }
     }
     // Moved, not copied: no line's text is touched again.
     QStringList sorted;
     sorted.reserve(n);
-    for (const KeyedLine& e : entries)
+    for (const KeyedLine& e : entries) {
+        if (e.index == None)
+            continue;
         sorted.append(std::move(lines[e.index]));
+        if (!nextEqual.empty())
+            for (quint32 i = nextEqual[e.index]; i != None; i = nextEqual[i])
+                sorted.append(std::move(lines[i]));
+    }
     lines = std::move(sorted);
 }

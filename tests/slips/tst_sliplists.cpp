@@ -27,6 +27,7 @@ private slots:
     void listOrder_data();
     void listOrder();
     void listOrderOfManyLikeLines();
+    void listOrderOfRepeatedLongLines();
     void everyEqualCardInArchiveOrder();
 
 private:
@@ -244,9 +245,12 @@ void TestSlipLists::listOrder()
     QCOMPARE(given, listed);
 }
 
-// Long runs of lines equal up to some point, lines that are prefixes of others, NULs, case
-// differences and characters above Z and above U+D800, against a plain stable sort by the rule.
-void TestSlipLists::listOrderOfManyLikeLines()
+namespace {
+
+// Sorts `given` and compares it with a plain stable sort by the rule: equal lines are told apart
+// by where their text lives, so the order of equal lines is checked too (the sort moves lines,
+// never copies them).
+void checkAgainstStableSort(QStringList given, const QString& what)
 {
     const auto lessByRule = [](const QString& a, const QString& b) {
         const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
@@ -258,6 +262,32 @@ void TestSlipLists::listOrderOfManyLikeLines()
         }
         return a.size() < b.size();
     };
+    QList<int> order(given.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return lessByRule(given.at(a), given.at(b)); });
+    QStringList expected;
+    QList<const QChar*> expectedData;
+    for (int i : order) {
+        expected << given.at(i);
+        expectedData << given.at(i).constData();
+    }
+    QStringList sorted = given;
+    given.clear();
+    SortListLines(sorted);
+    QCOMPARE(sorted, expected);
+    for (int i = 0; i < sorted.size(); ++i)
+        if (!sorted.at(i).isEmpty() && sorted.at(i).constData() != expectedData.at(i))
+            QFAIL(
+                qPrintable(QStringLiteral("equal lines out of order at %1, %2").arg(i).arg(what)));
+}
+
+} // namespace
+
+// Long runs of lines equal up to some point, lines that are prefixes of others, NULs, case
+// differences and characters above Z and above U+D800, against a plain stable sort by the rule.
+void TestSlipLists::listOrderOfManyLikeLines()
+{
     const char16_t alphabet[] = {u'a',     u'A', u'b',  u'B',      u'z',      u'Z',
                                  u'[',     u' ', u'\0', u'\u00C0', u'\u00E0', char16_t(0xD83D),
                                  u'\uFFFF'};
@@ -279,26 +309,45 @@ void TestSlipLists::listOrderOfManyLikeLines()
                 line.truncate(random.bounded(int(line.size()) + 1));
             given << line;
         }
-        QList<int> order(given.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return lessByRule(given.at(a), given.at(b)); });
-        QStringList expected;
-        for (int i : order)
-            expected << given.at(i);
-        // Equal lines are told apart by where their text lives: the sort moves, never copies.
-        QList<const QChar*> expectedData;
-        for (int i : order)
-            expectedData << given.at(i).constData();
-        QStringList sorted = given;
-        given.clear();
-        SortListLines(sorted);
-        QCOMPARE(sorted, expected);
-        for (int i = 0; i < sorted.size(); ++i)
-            if (!sorted.at(i).isEmpty() && sorted.at(i).constData() != expectedData.at(i))
-                QFAIL(qPrintable(
-                    QStringLiteral("equal lines out of order at %1, stem %2").arg(i).arg(stem)));
+        checkAgainstStableSort(given, QStringLiteral("stem %1").arg(stem));
+        if (QTest::currentTestFailed())
+            return;
     }
+}
+
+// An archive holding each card several times, as one copied into a year twice over: long lines
+// repeated far apart, some copies differing only in case, others only near their end, only in
+// length or only as [ and { do, and long runs of lines alike for a good part of their length.
+void TestSlipLists::listOrderOfRepeatedLongLines()
+{
+    QRandomGenerator random(20140616);
+    QStringList distinct;
+    for (int d = 0; d < 300; ++d) {
+        // One in three shares its first 100 characters with many others.
+        QString line = d % 3 == 0 ? QString(100, u'S') : QString();
+        while (line.size() < 120)
+            line += QChar(u'a' + random.bounded(3));
+        if (d % 5 == 0)
+            line.truncate(random.bounded(30, 121));
+        distinct << line;
+    }
+    QStringList given;
+    for (int copy = 0; copy < 10; ++copy) {
+        for (const QString& line : distinct) {
+            QString copied(line.constData(), line.size()); // text of its own
+            const int change = random.bounded(8);
+            if (change == 0 && !copied.isEmpty())
+                copied[random.bounded(int(copied.size()))] = u'B'; // folds to b
+            else if (change == 1 && !copied.isEmpty())
+                copied[copied.size() - 1] = u'c';
+            else if (change == 2)
+                copied += u'a';
+            else if (change <= 4 && !copied.isEmpty()) // [ and { differ only as A and a do
+                copied[copied.size() / 2] = change == 3 ? u'[' : u'{';
+            given << copied;
+        }
+    }
+    checkAgainstStableSort(given, QStringLiteral("repeated lines"));
 }
 
 void TestSlipLists::everyEqualCardInArchiveOrder()
