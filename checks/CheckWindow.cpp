@@ -5,13 +5,12 @@
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "platform/StrUtils.h"
+#include "platform/WindowFrame.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -107,12 +106,8 @@ void CheckWindowBase::setUpCheck(const Input& input)
     m_controlla = controlla;
 
     // Fixed size, a title bar with no buttons, centred on the screen.
-    setFixedSize(size());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QWidget* owner = parentWidget();
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    WindowFrame::fix(this);
+    WindowFrame::centreOnScreen(this);
 
     // Tab and Shift+Tab reach the key filter as every other key does.
     new TabToKeyDown(input.edit);
