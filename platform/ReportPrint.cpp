@@ -216,7 +216,7 @@ Outcome print(const ReportPage& page, QWidget* parent)
     printer.setDocName(page.title);
 
     // A range past the last page would start a job of one blank sheet.
-    if (!ReportRender::holdsAPage(page, chosenPages(printer))) {
+    if (!ReportRender::holdsAPage(request.pageCount, chosenPages(printer))) {
         Dialogs::error(noPageMessage(request.pageCount), parent);
         return Outcome::NothingChosen;
     }

@@ -272,15 +272,20 @@ int pageCount(const ReportPage& page)
     return pages.current();
 }
 
-bool holdsAPage(const ReportPage& page, const QPageRanges& chosen)
+bool holdsAPage(int count, const QPageRanges& chosen)
 {
     if (chosen.isEmpty())
         return true;
-    const int count = pageCount(page);
     for (const QPageRanges::Range& range : chosen.toRangeList())
         if (range.from <= count && range.to >= 1)
             return true;
     return false;
+}
+
+bool holdsAPage(const ReportPage& page, const QPageRanges& chosen)
+{
+    // Laid out only when a range is chosen.
+    return chosen.isEmpty() || holdsAPage(pageCount(page), chosen);
 }
 
 bool render(const ReportPage& page, QPagedPaintDevice& device)

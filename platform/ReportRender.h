@@ -22,7 +22,9 @@ bool paint(const ReportPage& page, QPainter& painter, QPagedPaintDevice& device,
 // How many pages the report takes once laid out (at least one).
 int pageCount(const ReportPage& page);
 
-// Whether the chosen pages hold at least one page of the report; none chosen means all.
+// Whether the chosen pages hold at least one page of the report; none chosen means all. The
+// first form takes the report's page count, where it is known already.
+bool holdsAPage(int pageCount, const QPageRanges& pages);
 bool holdsAPage(const ReportPage& page, const QPageRanges& pages);
 
 // Sets the device to the report's paper and paints the page on it; false when the device refuses
