@@ -3,16 +3,19 @@
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/PrintDialog.h"
+#include "platform/PrintSystem.h"
 #include "platform/PrinterPaper.h"
 #include "platform/ReportPage.h"
 #include "platform/ReportRender.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QToolBar>
 
 #include <algorithm>
@@ -23,18 +26,35 @@ namespace {
 
 const char* const PrintFailed = "Attenzione: la stampa non è stata eseguita.";
 const char* const CheckPrinter = "Controllare che la stampante sia accesa e collegata e riprovare.";
+const char* const FileNotWritten =
+    "Non è stato possibile scrivere il file %1. Controllare la cartella scelta e riprovare.";
 const char* const NoPaper =
     "La stampante scelta non ha un formato di carta che contenga per intero "
     "il modulo di %1 x %2 mm. Scegliere un'altra stampante.";
 const char* const PaperRefused =
     "Il formato di carta scelto (%1) non contiene per intero il modulo di %2 x %3 mm. "
     "Lasciare il formato proposto (%4) e riprovare.";
+const char* const PaperNotTaken =
+    "La stampante non accetta il formato di carta %1. Scegliere un'altra stampante.";
+const char* const NoSuchQueue =
+    "La stampante \"%1\" non c'è più nel sistema di stampa. Sceglierne un'altra e riprovare.";
+const char* const QueueNotAccepting =
+    "La stampante \"%1\" non accetta lavori di stampa. Riattivarla nelle impostazioni delle "
+    "stampanti e riprovare.";
+const char* const NoPrintService =
+    "Il servizio di stampa del sistema non risponde. Controllare che sia attivo e riprovare.";
+const char* const JobRefused =
+    "Il sistema di stampa non ha accettato il lavoro per la stampante \"%1\" (%2). "
+    "Controllare la stampante e riprovare.";
 const char* const NoPageChosen = "Le pagine scelte non fanno parte del documento, che ha %1.";
 const char* const PaperLabel = "Carta: %1";
 const char* const NoPaperLabel = "Carta: nessun formato della stampante contiene il modulo";
+const char* const PaperTooSmallLabel = "Carta: %1, non contiene per intero il modulo di %2 x %3 mm";
+const char* const ProposedLabel = " (proposta: %1)";
 
-// Qt's CUPS print engine takes the job's options, as name and value pairs, under this key of its
-// own; Qt 6.4 publishes no other way to set them.
+// Qt's CUPS print engine keeps the job options the print dialog set (pages per sheet, page set,
+// job hold ...), as name and value pairs, under this key of its own; Qt 6.4 publishes no other way
+// to read them.
 constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // Puts `paper` in the printer with no margins, the boxes placed from the paper's corner; false
@@ -51,20 +71,10 @@ bool setPaper(QPrinter& printer, const QPageSize& paper, QPageLayout::Orientatio
            set.margins().isNull();
 }
 
-// Puts the report's paper in the printer: the form's own size where the driver takes it, else the
-// smallest paper it offers that holds the form upright, the form placed from the paper's corner at
-// its true size. False when no paper holds it.
-bool placePaper(QPrinter& printer, const ReportPage& page)
-{
-    const PrinterPaper::Offer offer = PrinterPaper::offered(printer);
-    if (offer.customSizes && setPaper(printer, page.pageLayout().pageSize(), page.orientation))
-        return true;
-    const auto paper = PrinterPaper::smallestHolding(page.paperSize, offer.sizes);
-    return paper && setPaper(printer, *paper, page.orientation);
-}
-
-// The paper placePaper chooses for the printer as it is now, without setting it.
-std::optional<QPageSize> paperFor(const QPrinter& printer, const ReportPage& page)
+// The paper the report goes on with the printer as it is now, where the user has picked none: the
+// form's own size where the driver takes any size (file output always does), else the smallest
+// paper it offers that holds the form upright.
+std::optional<QPageSize> proposedPaper(const QPrinter& printer, const ReportPage& page)
 {
     const PrinterPaper::Offer offer = PrinterPaper::offered(printer);
     if (offer.customSizes)
@@ -83,29 +93,158 @@ QString describe(const QPageSize& paper)
     return paper.id() == QPageSize::Custom ? size : paper.key() + u' ' + size;
 }
 
-QString paperText(const QPrinter& printer, const ReportPage& page)
-{
-    const auto paper = paperFor(printer, page);
-    return paper ? QString::fromUtf8(PaperLabel).arg(describe(*paper))
-                 : QString::fromUtf8(NoPaperLabel);
-}
-
-// A queue set to fit each page to its sheet would shrink the form and move every box: the report
-// is laid out at its true size, so the print system is asked for 100 %.
-void askForTrueSize(QPrinter& printer)
-{
-    QPrintEngine* engine = printer.printEngine();
-    if (printer.outputFormat() != QPrinter::NativeFormat || !engine)
-        return;
-    engine->setProperty(CupsOptionsKey,
-                        ReportPrint::withTrueSize(engine->property(CupsOptionsKey).toStringList()));
-}
-
 QString noPaperMessage(const ReportPage& page)
 {
     return Dialogs::joinSentences(
         QString::fromUtf8(PrintFailed),
         QString::fromUtf8(NoPaper).arg(page.paperSize.width()).arg(page.paperSize.height()));
+}
+
+// The paper a report goes on, decided in this one place for the print window's "Carta:" line and
+// for the print, so the line states what is printed.
+struct Paper {
+    std::optional<QPageSize> size; // none: nothing may be printed
+    QString line;                  // the "Carta:" line
+    QString refusal;               // why nothing may be printed
+};
+
+// The printer or file output as chosen decides the paper, unless the user picked one in the
+// printer's properties: that one is used where it holds the whole form and refused otherwise,
+// never silently replaced. A paper the dialog itself put in the printer is ignored.
+Paper decidePaper(const QPrinter& printer, const ReportPage& page,
+                  const std::optional<QPageSize>& picked)
+{
+    const auto proposed = proposedPaper(printer, page);
+    if (picked && !PrinterPaper::smallestHolding(page.paperSize, {*picked})) {
+        const QSizeF& form = page.paperSize;
+        Paper refused;
+        refused.line = QString::fromUtf8(PaperTooSmallLabel)
+                           .arg(describe(*picked))
+                           .arg(form.width())
+                           .arg(form.height());
+        if (!proposed) {
+            refused.refusal = noPaperMessage(page);
+            return refused;
+        }
+        refused.line += QString::fromUtf8(ProposedLabel).arg(describe(*proposed));
+        refused.refusal =
+            Dialogs::joinSentences(QString::fromUtf8(PrintFailed), QString::fromUtf8(PaperRefused)
+                                                                       .arg(describe(*picked))
+                                                                       .arg(form.width())
+                                                                       .arg(form.height())
+                                                                       .arg(describe(*proposed)));
+        return refused;
+    }
+    const auto size = picked ? picked : proposed;
+    if (!size)
+        return {std::nullopt, QString::fromUtf8(NoPaperLabel), noPaperMessage(page)};
+    return {size, QString::fromUtf8(PaperLabel).arg(describe(*size)), {}};
+}
+
+// Puts the paper decided for the printer as it is, with nothing picked, in the printer; false
+// when no paper may be used or the printer does not take it.
+bool placePaper(QPrinter& printer, const ReportPage& page)
+{
+    const Paper paper = decidePaper(printer, page, std::nullopt);
+    return paper.size && setPaper(printer, *paper.size, page.orientation);
+}
+
+// The job's options as Qt's print engine gives them to the print system, with printing at 100 %
+// asked for: a queue set to fit each page to its sheet would shrink the form and move every box.
+PrintSystem::Options jobOptions(QPrinter& printer)
+{
+    PrintSystem::Options options;
+    const auto add = [&options](const QByteArray& name, const QByteArray& value) {
+        options.emplaceBack(name, value);
+    };
+    const QPageLayout layout = printer.pageLayout();
+    add("media", layout.pageSize().key().toUtf8());
+    if (printer.copyCount() > 1) {
+        add("copies", QByteArray::number(printer.copyCount()));
+        if (printer.collateCopies())
+            add("Collate", "True");
+    }
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    const QPrinter::DuplexMode duplex = printer.duplex();
+    if (duplex == QPrinter::DuplexNone)
+        add("sides", "one-sided");
+    else if (duplex == QPrinter::DuplexLongSide || (duplex == QPrinter::DuplexAuto && portrait))
+        add("sides", "two-sided-long-edge");
+    else
+        add("sides", "two-sided-short-edge");
+    if (!portrait)
+        add("landscape", "");
+    QPrintEngine* engine = printer.printEngine();
+    const QStringList chosen = ReportPrint::withTrueSize(
+        engine ? engine->property(CupsOptionsKey).toStringList() : QStringList());
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        add(chosen.at(i).toUtf8(), chosen.at(i + 1).toUtf8());
+    return options;
+}
+
+QString refusalMessage(const PrintSystem::Submission& sent, const QString& queue)
+{
+    QString why;
+    switch (sent.refusal) {
+    case PrintSystem::Refusal::NoSuchQueue:
+        why = QString::fromUtf8(NoSuchQueue).arg(queue);
+        break;
+    case PrintSystem::Refusal::NotAccepting:
+        why = QString::fromUtf8(QueueNotAccepting).arg(queue);
+        break;
+    case PrintSystem::Refusal::NoService:
+        why = QString::fromUtf8(NoPrintService);
+        break;
+    case PrintSystem::Refusal::None:
+    case PrintSystem::Refusal::Other:
+        why = QString::fromUtf8(JobRefused).arg(queue, sent.reason);
+        break;
+    }
+    return Dialogs::joinSentences(QString::fromUtf8(PrintFailed), why);
+}
+
+QString failureMessage(const QString& sentence)
+{
+    return Dialogs::joinSentences(QString::fromUtf8(PrintFailed), sentence);
+}
+
+// Paints the chosen pages on the paper the printer holds and hands them over: to the file chosen,
+// or as one job to the print system, whose answer says whether anything will be printed. Qt's
+// engine would send the job itself and drop that answer, so it writes the job into a temporary
+// file instead, which is handed over from here.
+bool printOnPaper(const ReportPage& page, QPrinter& printer, const QPageRanges& pages,
+                  int pageCount, QWidget* parent)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        if (ReportRender::renderOnPaper(page, printer, pages, pageCount))
+            return true;
+        Dialogs::error(failureMessage(QString::fromUtf8(FileNotWritten)
+                                          .arg(QDir::toNativeSeparators(printer.outputFileName()))),
+                       parent);
+        return false;
+    }
+    // Not ending in .pdf: the printer stays the chosen printer, and writes what it would send.
+    QTemporaryFile job(QDir::tempPath() + QStringLiteral("/quorvida-XXXXXX.job"));
+    if (!job.open()) {
+        Dialogs::error(failureMessage(QString::fromUtf8(CheckPrinter)), parent);
+        return false;
+    }
+    job.close();
+    printer.setOutputFileName(job.fileName());
+    const bool painted = ReportRender::renderOnPaper(page, printer, pages, pageCount);
+    printer.setOutputFileName(QString());
+    if (!painted) {
+        Dialogs::error(failureMessage(QString::fromUtf8(CheckPrinter)), parent);
+        return false;
+    }
+    // The print system takes jobs for the queue, not for a saved instance of it ("queue/name").
+    const QString queue = printer.printerName().section(u'/', 0, 0);
+    const PrintSystem::Submission sent =
+        PrintSystem::submit(queue, job.fileName(), page.title, jobOptions(printer));
+    if (sent.job > 0)
+        return true;
+    Dialogs::error(refusalMessage(sent, queue), parent);
+    return false;
 }
 
 QPageRanges chosenPages(const QPrinter& printer)
@@ -203,60 +342,47 @@ QStringList withTrueSize(QStringList options)
 Outcome print(const ReportPage& page, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    // The dialog shows the paper that will be used on the default printer.
+    // The dialog opens on the paper that will be used on the default printer.
     placePaper(printer, page);
-    const QPageSize offered = printer.pageLayout().pageSize();
     // The dialog proposes the PDF file name from the document's name, up to its last dot.
     printer.setDocName(proposedFileName(page.title).chopped(4));
     PrintDialog::Request request;
     request.pageCount = ReportRender::pageCount(page);
-    request.paper = [&page](const QPrinter& p) { return paperText(p, page); };
-    if (!PrintDialog::exec(printer, parent, request))
+    request.paper = [&page](const QPrinter& p, const std::optional<QPageSize>& picked) {
+        const Paper paper = decidePaper(p, page, picked);
+        return PrintDialog::Paper{paper.line, paper.size};
+    };
+    const PrintDialog::Choice choice = PrintDialog::exec(printer, parent, request);
+    if (!choice.print)
         return Outcome::Cancelled;
     printer.setDocName(page.title);
 
     // A range past the last page would start a job of one blank sheet.
-    if (!ReportRender::holdsAPage(request.pageCount, chosenPages(printer))) {
+    const QPageRanges pages = chosenPages(printer);
+    if (!ReportRender::holdsAPage(request.pageCount, pages)) {
         Dialogs::error(noPageMessage(request.pageCount), parent);
         return Outcome::NothingChosen;
     }
-    const QPageSize chosen = printer.pageLayout().pageSize();
-    if (!chosen.isEquivalentTo(offered)) {
-        // A paper the user chose in the printer's properties is kept when it holds the form, at its
-        // true size from the corner, and otherwise refused: never silently replaced.
-        const auto proposed = paperFor(printer, page);
-        if (!PrinterPaper::smallestHolding(page.paperSize, {chosen}) ||
-            !setPaper(printer, chosen, page.orientation)) {
-            Dialogs::error(
-                Dialogs::joinSentences(QString::fromUtf8(PrintFailed),
-                                       QString::fromUtf8(PaperRefused)
-                                           .arg(describe(chosen))
-                                           .arg(page.paperSize.width())
-                                           .arg(page.paperSize.height())
-                                           .arg(proposed ? describe(*proposed) : QString())),
-                parent);
-            return Outcome::Failed;
-        }
-    } else if (!placePaper(printer, page)) {
-        // The dialog may have switched printer: the paper is the form's, or the one holding it.
-        Dialogs::error(noPaperMessage(page), parent);
+    // The paper the window stated when Stampa was pressed, whatever the dialog left in the
+    // printer: at its true size, from the corner.
+    const Paper paper = decidePaper(printer, page, choice.picked);
+    if (!paper.size) {
+        Dialogs::error(paper.refusal, parent);
         return Outcome::Failed;
     }
-    askForTrueSize(printer);
-    if (!ReportRender::renderOnPaper(page, printer, chosenPages(printer))) {
-        Dialogs::error(
-            Dialogs::joinSentences(QString::fromUtf8(PrintFailed), QString::fromUtf8(CheckPrinter)),
-            parent);
+    if (!setPaper(printer, *paper.size, page.orientation)) {
+        Dialogs::error(failureMessage(QString::fromUtf8(PaperNotTaken).arg(describe(*paper.size))),
+                       parent);
         return Outcome::Failed;
     }
-    return Outcome::Printed;
+    return printOnPaper(page, printer, pages, request.pageCount, parent) ? Outcome::Printed
+                                                                         : Outcome::Failed;
 }
 
 void preview(const ReportPage& page, QWidget* parent, qreal zoom)
 {
     QPrinter printer(QPrinter::HighResolution);
     placePaper(printer, page);
-    askForTrueSize(printer);
     printer.setDocName(page.title);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));

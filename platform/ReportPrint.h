@@ -12,11 +12,12 @@ namespace ReportPrint {
 enum class Outcome { Printed, Cancelled, Failed, NothingChosen };
 
 // Shows the print dialog on the default printer, with the report's pages and the paper it will
-// use, and prints the chosen pages on the chosen printer, at their true size: on the report's
-// paper, or where the driver has no such size on the smallest paper it offers that holds it. A
-// paper the user chose is kept when it holds the report and refused otherwise. A printer that
-// cannot print, a paper that cannot hold the report, or a range holding none of its pages is
-// reported to the user here and nothing is printed.
+// use, and prints the chosen pages at their true size, from the paper's corner: on the report's
+// paper, or where the driver has no such size on the smallest paper it offers that holds it, or on
+// a paper the user picked in the printer's properties where it holds the report (refused
+// otherwise). A printer that cannot print, a paper that cannot hold the report, a range holding
+// none of its pages, and a job the print system does not take are reported to the user here, and
+// are not Printed.
 Outcome print(const ReportPage& page, QWidget* parent = nullptr);
 
 // Shows the page in the modal print preview window (shown through Modal::show). A zoom of 0

@@ -295,10 +295,11 @@ bool render(const ReportPage& page, QPagedPaintDevice& device)
     return renderOnPaper(page, device);
 }
 
-bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device, const QPageRanges& pages)
+bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device, const QPageRanges& pages,
+                   int pageCount)
 {
     // No job is started for a range that holds no page: it would send a blank sheet.
-    if (!holdsAPage(page, pages))
+    if (pageCount > 0 ? !holdsAPage(pageCount, pages) : !holdsAPage(page, pages))
         return false;
     QPainter painter;
     if (!painter.begin(&device))

@@ -33,9 +33,10 @@ bool render(const ReportPage& page, QPagedPaintDevice& device);
 
 // Paints the chosen pages on the paper the device already has: boxes are placed from its
 // top-left corner, so a larger sheet holds the report at its true size. False, and nothing is
-// started on the device, when the chosen pages hold none of the report's.
-bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device,
-                   const QPageRanges& pages = {});
+// started on the device, when the chosen pages hold none of the report's: of `pageCount` pages
+// where the caller knows it already, else counted here when a range is chosen.
+bool renderOnPaper(const ReportPage& page, QPagedPaintDevice& device, const QPageRanges& pages = {},
+                   int pageCount = 0);
 
 struct PdfInfo {
     QString title;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "PdfWords.h"
+#include "RealPrintDialog.h"
 #include "TestSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -53,9 +54,12 @@ private slots:
     void paperShownIsPaperPrinted();
     void paperChosenByTheUser_data();
     void paperChosenByTheUser();
+    void paperSetByTheDialogIsNoPick();
     void previewHasNoPageSetupAndPrintsLikePrint();
     void trueSizeOptionsSetOnce();
     void failedNewPageIsReported();
+    void renderOnPaperChecksTheRange_data();
+    void renderOnPaperChecksTheRange();
 };
 
 namespace {
@@ -679,7 +683,8 @@ void TestReport::paperShownIsPaperPrinted_data()
         << "Carta: A3 297 x 420 mm" << QSizeF(297, 420);
 }
 
-// What the print window states as the paper is the sheet the slip is printed on.
+// What the print window states as the paper is the sheet the slip is printed on: the real dialog,
+// with the file output chosen, on a printer offering the sizes of the row.
 void TestReport::paperShownIsPaperPrinted()
 {
     QFETCH(bool, customSizes);
@@ -690,9 +695,10 @@ void TestReport::paperShownIsPaperPrinted()
     Dialogs::Recorder dialogs;
     PrinterPaper::StandIn printer({customSizes, offered});
     const QString pdf = env.file("bollettino.pdf");
-    PrintDialog::Handler dialog(PrintDialog::printToPdf(pdf));
+    RealPrintDialog dialog({{}, pdf});
     QCOMPARE(ReportPrint::print(formPage()), ReportPrint::Outcome::Printed);
-    QCOMPARE(dialog.paperShown(), shown);
+    QCOMPARE(dialog.shown(), 1);
+    QCOMPARE(dialog.line(), shown);
     const QSizeF size = pdfPageSize(pdf);
     QVERIFY2(qAbs(size.width() - printed.width()) < 0.3 &&
                  qAbs(size.height() - printed.height()) < 0.3,
@@ -702,35 +708,47 @@ void TestReport::paperShownIsPaperPrinted()
 
 void TestReport::paperChosenByTheUser_data()
 {
-    QTest::addColumn<QPageSize>("chosen");
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("A4 cannot hold the slip") << QPageSize(QPageSize::A4) << false;
-    QTest::newRow("A5 cannot hold the slip") << QPageSize(QPageSize::A5) << false;
-    QTest::newRow("A3 holds it") << QPageSize(QPageSize::A3) << true;
+    QTest::addColumn<QString>("pick");   // as the printer's properties list it; empty: none
+    QTest::addColumn<QSizeF>("printed"); // mm; empty: refused
+    QTest::addColumn<QString>("line");
+    QTest::newRow("nothing picked: the proposed paper")
+        << "" << QSizeF(215.9, 355.6) << "Carta: Legal 216 x 356 mm";
+    QTest::newRow("A3 holds the slip") << "A3" << QSizeF(297, 420) << "Carta: A3 297 x 420 mm";
+    QTest::newRow("A4 cannot hold it")
+        << "A4" << QSizeF()
+        << "Carta: A4 210 x 297 mm, non contiene per intero il modulo di 203 x 327 mm "
+           "(proposta: Legal 216 x 356 mm)";
+    QTest::newRow("A5 cannot hold it")
+        << "A5" << QSizeF()
+        << "Carta: A5 148 x 210 mm, non contiene per intero il modulo di 203 x 327 mm "
+           "(proposta: Legal 216 x 356 mm)";
 }
 
-// A paper the user picks in the printer's properties is either the one printed on or refused
-// with a message: never silently replaced.
+// A paper the user picks in the printer's properties (Proprietà) is either the one printed on,
+// or refused with a message naming both papers and nothing printed: never silently replaced. The
+// "Carta:" line states it before Stampa is pressed.
 void TestReport::paperChosenByTheUser()
 {
-    QFETCH(QPageSize, chosen);
-    QFETCH(bool, kept);
+    QFETCH(QString, pick);
+    QFETCH(QSizeF, printed);
+    QFETCH(QString, line);
     TestEnvironment env;
     Dialogs::Recorder dialogs;
     PrinterPaper::StandIn printer({false,
                                    {QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal),
                                     QPageSize(QPageSize::A3), QPageSize(QPageSize::A5)}});
     const QString pdf = env.file("bollettino.pdf");
-    PrintDialog::Handler dialog([&](QPrinter& p) {
-        PrintDialog::printToPdf(pdf)(p);
-        return p.setPageSize(chosen);
-    });
+    RealPrintDialog dialog({{}, pdf, pick});
     const ReportPrint::Outcome outcome = ReportPrint::print(formPage());
-    if (kept) {
+    QCOMPARE(dialog.picked(), !pick.isEmpty());
+    QCOMPARE(dialog.lineAtOpen(), QStringLiteral("Carta: Legal 216 x 356 mm"));
+    QCOMPARE(dialog.line(), line);
+    if (!printed.isEmpty()) {
         QCOMPARE(outcome, ReportPrint::Outcome::Printed);
         const QSizeF size = pdfPageSize(pdf);
-        const QSizeF mm = chosen.size(QPageSize::Millimeter);
-        QVERIFY(qAbs(size.width() - mm.width()) < 0.3 && qAbs(size.height() - mm.height()) < 0.3);
+        QVERIFY2(qAbs(size.width() - printed.width()) < 0.3 &&
+                     qAbs(size.height() - printed.height()) < 0.3,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
         QVERIFY(dialogs.shown().isEmpty());
         return;
     }
@@ -738,9 +756,31 @@ void TestReport::paperChosenByTheUser()
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(dialogs.shown().size(), 1);
     QCOMPARE(dialogs.last().kind, Dialogs::Kind::Error);
-    QVERIFY2(dialogs.last().text.contains(QStringLiteral("(%1 ").arg(chosen.key())) &&
-                 dialogs.last().text.contains(QStringLiteral("(Legal 216 x 356 mm)")),
-             qPrintable(dialogs.last().text));
+    QCOMPARE(dialogs.last().text,
+             Dialogs::joinSentences(
+                 QString::fromUtf8("Attenzione: la stampa non è stata eseguita."),
+                 QStringLiteral("Il formato di carta scelto (%1) non contiene per intero il "
+                                "modulo di 203 x 327 mm. Lasciare il formato proposto (Legal 216 "
+                                "x 356 mm) e riprovare.")
+                     .arg(line.mid(7, line.indexOf(u',') - 7))));
+}
+
+// A paper the dialog puts in the printer by itself (Qt does when the output becomes a file or the
+// printer changes) is no pick: the report goes on the paper the window stated.
+void TestReport::paperSetByTheDialogIsNoPick()
+{
+    TestEnvironment env;
+    Dialogs::Recorder dialogs;
+    PrinterPaper::StandIn printer({false, {QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal)}});
+    const QString pdf = env.file("bollettino.pdf");
+    PrintDialog::Handler dialog([&](QPrinter& p) {
+        PrintDialog::printToPdf(pdf)(p);
+        return p.setPageSize(QPageSize(QPageSize::Letter));
+    });
+    QCOMPARE(ReportPrint::print(formPage()), ReportPrint::Outcome::Printed);
+    const QSizeF size = pdfPageSize(pdf);
+    QVERIFY(qAbs(size.width() - 215.9) < 0.3 && qAbs(size.height() - 355.6) < 0.3);
+    QVERIFY(dialogs.shown().isEmpty());
 }
 
 // The preview offers no page set-up (the paper is the template's); its print button goes through
@@ -790,8 +830,7 @@ void TestReport::previewHasNoPageSetupAndPrintsLikePrint()
     QCOMPARE(pdfInfoField(pdf, "Pages"), QStringLiteral("2"));
 }
 
-// The job options asking for 100 % are set once, whatever they held, however often the preview
-// repaints.
+// The job options asking for 100 % are set once, whatever they held.
 void TestReport::trueSizeOptionsSetOnce()
 {
     const QStringList once = ReportPrint::withTrueSize({"media", "Legal"});
@@ -800,28 +839,6 @@ void TestReport::trueSizeOptionsSetOnce()
     QCOMPARE(ReportPrint::withTrueSize(once), once);
     QCOMPARE(ReportPrint::withTrueSize({"fit-to-page", "true", "media", "A4"}),
              QStringList({"fit-to-page", "false", "media", "A4", "print-scaling", "none"}));
-
-    // On a print queue, the preview's printer carries them once after many repaints.
-    QPrinter probe;
-    if (probe.outputFormat() != QPrinter::NativeFormat)
-        QSKIP("no print queue on this machine");
-    TestEnvironment env;
-    Dialogs::Recorder dialogs;
-    QStringList options;
-    Modal::Handler preview([&](QDialog* window) {
-        auto* view = window->findChild<QPrintPreviewWidget*>();
-        QVERIFY(view);
-        for (int i = 0; i < 5; ++i)
-            view->updatePreview();
-        options = static_cast<QPrintPreviewDialog*>(window)
-                      ->printer()
-                      ->printEngine()
-                      ->property(QPrintEngine::PrintEnginePropertyKey(0xfe00))
-                      .toStringList();
-    });
-    ReportPrint::preview(formPage());
-    QCOMPARE(options.count(QStringLiteral("fit-to-page")), 1);
-    QCOMPARE(options.count(QStringLiteral("print-scaling")), 1);
 }
 
 namespace {
@@ -836,20 +853,72 @@ public:
 
 } // namespace
 
-// A new page that cannot be started is a failure, not a page painted over.
+// A new page that cannot be started is a failure, not a page painted over: neither the band's
+// next lines nor the boxes fixed on the page land on the sheet before.
 void TestReport::failedNewPageIsReported()
 {
     TestEnvironment env;
-    const ReportPage list = listPage(manyLines(120));
+    ReportPage list = listPage(manyLines(120));
+    ReportBox fixed;
+    fixed.name = QStringLiteral("fisso");
+    fixed.rect = QRectF(100, 150, 60, 8);
+    fixed.text = QStringLiteral("FISSO");
+    list.boxes.append(fixed);
+    const QString failed = env.file("fallita.pdf");
     {
-        NoNewPage device(env.file("fallita.pdf"));
+        NoNewPage device(failed);
         QVERIFY(device.setPageLayout(list.pageLayout()));
         QVERIFY(!ReportRender::renderOnPaper(list, device));
     }
+    QStringList words;
+    for (const PdfWord& w : pdfWords(failed))
+        words << w.text;
+    QCOMPARE(pdfInfoField(failed, "Pages"), QStringLiteral("1"));
+    QVERIFY(words.contains(QStringLiteral("RIGA001")));
+    QVERIFY(!words.contains(QStringLiteral("RIGA120")));
+    QVERIFY(!words.contains(QStringLiteral("FISSO")));
+
     // A one-page form needs no new page.
     NoNewPage device(env.file("modulo.pdf"));
     QVERIFY(device.setPageLayout(formPage().pageLayout()));
     QVERIFY(ReportRender::renderOnPaper(formPage(), device));
+}
+
+void TestReport::renderOnPaperChecksTheRange_data()
+{
+    QTest::addColumn<int>("known"); // the page count the caller gives; 0: not known
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("printedPages"); // 0: nothing started
+    QTest::newRow("count given, past the end") << 2 << 3 << 4 << 0;
+    QTest::newRow("count not given, past the end") << 0 << 3 << 4 << 0;
+    QTest::newRow("count given, the second page") << 2 << 2 << 5 << 1;
+    QTest::newRow("count not given, the second page") << 0 << 2 << 2 << 1;
+}
+
+// Painting a range that holds none of the report's pages starts nothing on the device: no file,
+// no blank sheet. The range is checked against the page count the caller knows, or one laid out.
+void TestReport::renderOnPaperChecksTheRange()
+{
+    QFETCH(int, known);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, printedPages);
+    TestEnvironment env;
+    const ReportPage list = listPage(manyLines(80)); // two pages
+    const QString pdf = env.file("scelte.pdf");
+    QPageRanges range;
+    range.addRange(from, to);
+    {
+        QPdfWriter device(pdf);
+        QVERIFY(device.setPageLayout(list.pageLayout()));
+        QCOMPARE(ReportRender::renderOnPaper(list, device, range, known), printedPages > 0);
+    }
+    if (printedPages == 0) {
+        QVERIFY(!QFile::exists(pdf) || QFileInfo(pdf).size() == 0);
+        return;
+    }
+    QCOMPARE(pdfInfoField(pdf, "Pages").toInt(), printedPages);
 }
 
 QTEST_MAIN(TestReport)
