@@ -163,8 +163,11 @@ Choice exec(QPrinter& printer, QWidget* parent, const Request& request)
     PropertiesWatch watch(
         dialog,
         [&](const std::optional<QPageSize>& picked) {
-            if (line)
-                line->setText(request.paper(printer, picked).line);
+            if (!line)
+                return;
+            line->setText(request.paper(printer, picked).line);
+            // Taller for a wrapped line, never narrower than the user made it.
+            dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
         },
         [&]() -> std::optional<QPageSize> {
             return request.paper ? request.paper(printer, std::nullopt).size : std::nullopt;
@@ -173,6 +176,8 @@ Choice exec(QPrinter& printer, QWidget* parent, const Request& request)
     if (request.paper && layout) {
         line = new QLabel(&dialog);
         line->setObjectName(QStringLiteral("lblCarta"));
+        // A refused paper takes a sentence: wrapped, not widening the dialog.
+        line->setWordWrap(true);
         layout->insertWidget(1, line);
         line->setText(request.paper(printer, std::nullopt).line);
     }
