@@ -55,6 +55,10 @@ private:
     void printSlip();
     // The slip form filled from the slip editor, with the stored margins (none).
     ReportPage slip() const;
+    // Checks the print went to `queue` with no message, as one new job that completed on `paper`,
+    // and turns what it printed into the PDF file `pdf`.
+    void printedOn(const QString& queue, qsizetype jobsBefore, const QSizeF& paper,
+                   const QString& pdf);
 
     PrintServer* m_server;
     QString m_noServer;
@@ -204,6 +208,17 @@ ReportPage TestPrinting::slip() const
     return *page;
 }
 
+void TestPrinting::printedOn(const QString& queue, qsizetype jobsBefore, const QSizeF& paper,
+                             const QString& pdf)
+{
+    QVERIFY2(m_dialogs->shown().isEmpty(), qPrintable(m_dialogs->texts().join(u'\n')));
+    QCOMPARE(PrintServer::jobs(queue).size(), jobsBefore + 1);
+    QCOMPARE(PrintServer::waitForJobs(queue), int(IPP_JSTATE_COMPLETED));
+    QVERIFY2(toPdf(m_server->output(queue), pdf), qPrintable(m_server->log()));
+    const QSizeF size = pdfPageSize(pdf);
+    QVERIFY2(near(size, paper, 0.5), qPrintable(sizeText(size)));
+}
+
 void TestPrinting::toAFileThroughTheWindows_data()
 {
     QTest::addColumn<QString>("report");
@@ -271,18 +286,14 @@ void TestPrinting::slipOnAQueue()
     QFETCH(QString, line);
     QFETCH(QSizeF, paper);
     QFile::remove(m_server->output(queue));
-    const int before = int(PrintServer::jobs(queue).size());
+    const qsizetype before = PrintServer::jobs(queue).size();
     RealPrintDialog dialog({queue});
     printSlip();
     QCOMPARE(dialog.line(), line);
-    QVERIFY2(m_dialogs->shown().isEmpty(), qPrintable(m_dialogs->texts().join(u'\n')));
-    QCOMPARE(PrintServer::jobs(queue).size(), before + 1);
-    QCOMPARE(PrintServer::waitForJobs(queue), int(IPP_JSTATE_COMPLETED));
-
     const QString printed = m_env->file(QStringLiteral("coda.pdf"));
-    QVERIFY2(toPdf(m_server->output(queue), printed), qPrintable(m_server->log()));
-    const QSizeF size = pdfPageSize(printed);
-    QVERIFY2(near(size, paper, 0.5), qPrintable(sizeText(size)));
+    printedOn(queue, before, paper, printed);
+    if (QTest::currentTestFailed())
+        return;
 
     // The form on a sheet of that paper, from the corner, written by the program itself.
     const QString file = m_env->file(QStringLiteral("riferimento.pdf"));
@@ -329,7 +340,7 @@ void TestPrinting::paperPickedInProperties()
     QFETCH(QString, line);
     QFETCH(QSizeF, paper);
     QFile::remove(m_server->output(Legal));
-    const int before = int(PrintServer::jobs(Legal).size());
+    const qsizetype before = PrintServer::jobs(Legal).size();
     RealPrintDialog dialog({Legal, {}, pick});
     printSlip();
     QVERIFY(dialog.picked());
@@ -349,13 +360,7 @@ void TestPrinting::paperPickedInProperties()
                                  .arg(chosen)));
         return;
     }
-    QVERIFY2(m_dialogs->shown().isEmpty(), qPrintable(m_dialogs->texts().join(u'\n')));
-    QCOMPARE(PrintServer::jobs(Legal).size(), before + 1);
-    QCOMPARE(PrintServer::waitForJobs(Legal), int(IPP_JSTATE_COMPLETED));
-    const QString printed = m_env->file(QStringLiteral("coda.pdf"));
-    QVERIFY(toPdf(m_server->output(Legal), printed));
-    const QSizeF size = pdfPageSize(printed);
-    QVERIFY2(near(size, paper, 0.5), qPrintable(sizeText(size)));
+    printedOn(Legal, before, paper, m_env->file(QStringLiteral("coda.pdf")));
 }
 
 void TestPrinting::jobNotTaken_data()
@@ -387,7 +392,7 @@ void TestPrinting::jobNotTaken()
         QVERIFY2(m_server->addQueue(queue, QStringLiteral("drv:///sample.drv/generic.ppd")),
                  qPrintable(m_server->why()));
     QFile::remove(m_server->output(queue));
-    const int before = int(PrintServer::jobs(queue).size());
+    const qsizetype before = PrintServer::jobs(queue).size();
     RealPrintDialog dialog({queue, {}, {}, true, [&] {
                                 if (what == u"delete")
                                     QVERIFY(m_server->removeQueue(queue));
@@ -410,7 +415,7 @@ void TestPrinting::jobNotTaken()
 void TestPrinting::pausedQueueHoldsTheJob()
 {
     NEED_SERVER();
-    const int before = int(PrintServer::jobs(Paused).size());
+    const qsizetype before = PrintServer::jobs(Paused).size();
     RealPrintDialog dialog({Paused});
     QCOMPARE(ReportPrint::print(slip()), ReportPrint::Outcome::Printed);
     QVERIFY2(m_dialogs->shown().isEmpty(), qPrintable(m_dialogs->texts().join(u'\n')));
