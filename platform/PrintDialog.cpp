@@ -81,7 +81,6 @@ class PropertiesWatch : public QObject
 {
 public:
     using Changed = std::function<void(const std::optional<QPageSize>& picked)>;
-
     using Stated = std::function<std::optional<QPageSize>()>;
 
     PropertiesWatch(QPrintDialog& dialog, Changed changed, Stated stated)
