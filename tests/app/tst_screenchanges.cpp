@@ -44,9 +44,11 @@ QScrollArea* scrollArea(const QWidget* window)
     return window->findChild<QScrollArea*>(QStringLiteral("scrContainer"));
 }
 
+// The panel of the designed size; a window that does not scroll is its own panel.
 QSize design(const QWidget* window)
 {
-    return scrollArea(window)->widget()->size();
+    const QScrollArea* area = scrollArea(window);
+    return area ? area->widget()->size() : window->size();
 }
 
 // The main screen becomes `geometry`, a second screen `second` is added or removed.
@@ -89,7 +91,8 @@ bool wholeOnItsScreen(const QWidget* w)
 bool scrolls(const QWidget* w)
 {
     const QScrollArea* area = scrollArea(w);
-    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+    return area &&
+           (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
 }
 
 } // namespace
@@ -234,6 +237,7 @@ void TestScreenChanges::oneSideCutScrollsOneWay()
     QVERIFY(ActiveWindows::showActive(w));
     QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
     const QScrollArea* area = scrollArea(w);
+    QVERIFY(area);
     QCOMPARE(area->horizontalScrollBar()->isVisible(), widthCut);
     QCOMPARE(area->verticalScrollBar()->isVisible(), !widthCut);
     if (widthCut)
