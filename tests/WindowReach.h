@@ -21,6 +21,17 @@ inline QRect onScreen(const QWidget* w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
+// The window, its frame and the available area of its screen, for a failure to show.
+inline QString frameOf(const QWidget* w)
+{
+    const auto text = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return w->objectName() + QStringLiteral(": window ") + text(w->geometry()) +
+           QStringLiteral(", frame ") + text(w->frameGeometry()) + QStringLiteral(", on ") +
+           w->screen()->name() + u' ' + text(w->screen()->availableGeometry());
+}
+
 // The buttons and picture buttons the window shows.
 inline QList<QWidget*> buttonsOf(const QWidget* window)
 {

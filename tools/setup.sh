@@ -5,7 +5,7 @@ packages=(
     cmake g++ make clang
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev
     fonts-liberation fonts-dejavu-core qt6-translations-l10n
-    poppler-utils xvfb xauth libreoffice-calc-nogui xdg-utils
+    poppler-utils xvfb xauth openbox libreoffice-calc-nogui xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -66,23 +66,6 @@ bool setScreens(QRect geometry, QRect second = QRect())
     });
 }
 
-QString frameText(const QWidget* w)
-{
-    const QRect f = w->frameGeometry();
-    const QRect a = w->screen()->availableGeometry();
-    return QStringLiteral("%1 frame %2,%3 %4x%5 on %6 %7,%8 %9x%10")
-        .arg(w->objectName())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(f.width())
-        .arg(f.height())
-        .arg(w->screen()->name())
-        .arg(a.x())
-        .arg(a.y())
-        .arg(a.width())
-        .arg(a.height());
-}
-
 bool wholeOnItsScreen(const QWidget* w)
 {
     return w->screen()->availableGeometry().contains(w->frameGeometry());
@@ -192,14 +175,14 @@ void TestScreenChanges::screenGetsSmaller()
     QVERIFY(ActiveWindows::showActive(w));
     QCOMPARE(w->size(), design(w));
     QVERIFY(!scrolls(w));
-    QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
+    QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
 
     if (!whileShown)
         w->hide();
     QVERIFY(setScreens(QRect(0, 0, 800, 600)));
     if (!whileShown)
         QVERIFY(ActiveWindows::showActive(w));
-    QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
+    QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
     const QList<QWidget*> buttons = WindowReach::buttonsOf(w);
     QVERIFY(!buttons.isEmpty());
     for (QWidget* button : buttons)
@@ -215,7 +198,7 @@ void TestScreenChanges::screenGetsSmaller()
     QVERIFY(ActiveWindows::showActive(w));
     QCOMPARE(w->size(), design(w));
     QVERIFY(!scrolls(w));
-    QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
+    QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
 }
 
 void TestScreenChanges::oneSideCutScrollsOneWay_data()
@@ -235,7 +218,7 @@ void TestScreenChanges::oneSideCutScrollsOneWay()
     QVERIFY(setScreens(screen));
     QWidget* w = instance(QStringLiteral("frmDaSaldare"));
     QVERIFY(ActiveWindows::showActive(w));
-    QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
+    QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
     const QScrollArea* area = scrollArea(w);
     QVERIFY(area);
     QCOMPARE(area->horizontalScrollBar()->isVisible(), widthCut);
@@ -266,13 +249,13 @@ void TestScreenChanges::shownAgainOnItsScreen()
 
     w->move(second.topLeft() + QPoint(40, 30));
     QTRY_COMPARE(w->screen()->name(), kSecond);
-    QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
+    QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
     const QPoint left = w->pos();
     w->hide();
     QVERIFY(ActiveWindows::showActive(w));
     QCOMPARE(w->screen()->name(), kSecond);
     QCOMPARE(w->pos(), left);
-    QVERIFY2(wholeOnItsScreen(w), qPrintable(frameText(w)));
+    QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
     for (QWidget* button : WindowReach::buttonsOf(w))
         QVERIFY2(WindowReach::reach(button), qPrintable(button->objectName()));
 }

@@ -107,22 +107,6 @@ bool settled(const QWidget* w)
         10000);
 }
 
-QString describe(const QWidget* w)
-{
-    const QRect f = w->frameGeometry();
-    const QRect g = w->geometry();
-    return QStringLiteral("%1: window %2,%3 %4x%5, frame %6,%7 %8x%9")
-        .arg(w->objectName())
-        .arg(g.x())
-        .arg(g.y())
-        .arg(g.width())
-        .arg(g.height())
-        .arg(f.x())
-        .arg(f.y())
-        .arg(f.width())
-        .arg(f.height());
-}
-
 // Scrolled into sight as the clerk would, then clicked through the window.
 void press(QWidget* button)
 {
@@ -262,7 +246,7 @@ void TestWindowManager::sideWindowsOnScreen()
     Modal::Handler inspect([&](QDialog* w) {
         shown = w->objectName();
         framed = settled(w);
-        where = describe(w);
+        where = WindowReach::frameOf(w);
         onScreen = w->screen()->availableGeometry().contains(w->frameGeometry());
         for (QWidget* b : WindowReach::buttonsOf(w)) {
             if (!WindowReach::reach(b))
