@@ -38,21 +38,18 @@ QScreen* screenOf(const QWidget* window)
     return QGuiApplication::primaryScreen();
 }
 
-void centreOnScreen(QWidget* window)
+void centreOnScreen(QWidget* window, const QScreen* screen)
 {
-    const QScreen* screen = screenOf(window);
-    if (!screen)
-        return;
     QRect outer = frameOf(window);
     outer.moveCenter(screen->availableGeometry().center());
     moveFrameTo(window, outer.topLeft());
 }
 
-void centreOverOwner(QWidget* window)
+void centreOverOwner(QWidget* window, const QScreen* screen)
 {
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (!owner || !owner->isVisible()) {
-        centreOnScreen(window);
+        centreOnScreen(window, screen);
         return;
     }
     QRect outer = frameOf(window);
@@ -60,11 +57,8 @@ void centreOverOwner(QWidget* window)
     moveFrameTo(window, outer.topLeft());
 }
 
-void keepOnScreen(QWidget* window)
+void keepOnScreen(QWidget* window, const QScreen* screen)
 {
-    const QScreen* screen = screenOf(window);
-    if (!screen)
-        return;
     const QRect area = screen->availableGeometry();
     QRect outer = frameOf(window);
     outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));

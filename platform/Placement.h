@@ -11,15 +11,15 @@ namespace Placement {
 // its owner's screen, or the one its position lies on, or the primary screen.
 QScreen* screenOf(const QWidget* window);
 
-// In the middle of the available area of its screen.
-void centreOnScreen(QWidget* window);
+// In the middle of the available area of `screen`.
+void centreOnScreen(QWidget* window, const QScreen* screen);
 
-// Over the middle of its owner, as a dialog goes by default; on its screen for a window without
-// an owner.
-void centreOverOwner(QWidget* window);
+// Over the middle of its owner, as a dialog goes by default; in the middle of `screen` for a
+// window without an owner shown.
+void centreOverOwner(QWidget* window, const QScreen* screen);
 
-// Moved as little as needed to lie wholly inside the available area of its screen, the title bar
+// Moved as little as needed to lie wholly inside the available area of `screen`, the title bar
 // first where the window is larger than the area.
-void keepOnScreen(QWidget* window);
+void keepOnScreen(QWidget* window, const QScreen* screen);
 
 } // namespace Placement

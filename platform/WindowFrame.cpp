@@ -34,9 +34,9 @@ protected:
         case QEvent::Show:
             // Restored from minimized: where it was.
             if (!event->spontaneous()) {
-                followScreen();
                 fitAndPlace(!m_shownBefore);
                 m_shownBefore = true;
+                followScreen();
             }
             break;
         case QEvent::Move:
@@ -56,7 +56,10 @@ protected:
 private:
     void fitAndPlace(bool first)
     {
-        const QScreen* screen = Placement::screenOf(m_window);
+        // Shown for the first time, it goes on its owner's screen.
+        const QWidget* owner = m_window->parentWidget();
+        const QScreen* screen =
+            first && owner ? owner->window()->screen() : Placement::screenOf(m_window);
         if (!screen)
             return;
         m_placedWith = FrameMargins::around(m_window);
@@ -66,11 +69,11 @@ private:
             m_window->setFixedSize(size);
         if (first) {
             if (m_window->property(CentredProperty).toBool())
-                Placement::centreOnScreen(m_window);
+                Placement::centreOnScreen(m_window, screen);
             else
-                Placement::centreOverOwner(m_window);
+                Placement::centreOverOwner(m_window, screen);
         }
-        Placement::keepOnScreen(m_window);
+        Placement::keepOnScreen(m_window, screen);
     }
 
     // The handle is made when the window is first shown and again after it is destroyed; the

@@ -258,6 +258,12 @@ void TestScreenChanges::shownAgainOnItsScreen()
     QVERIFY2(wholeOnItsScreen(w), qPrintable(WindowReach::frameOf(w)));
     for (QWidget* button : WindowReach::buttonsOf(w))
         QVERIFY2(WindowReach::reach(button), qPrintable(button->objectName()));
+
+    // A window it opens comes over it, on the same screen.
+    const std::unique_ptr<QWidget> opened(entryOf(QStringLiteral("frmCarta"))->create(w));
+    QVERIFY(ActiveWindows::showActive(opened.get()));
+    QCOMPARE(opened->screen()->name(), kSecond);
+    QVERIFY2(wholeOnItsScreen(opened.get()), qPrintable(WindowReach::frameOf(opened.get())));
 }
 
 int main(int argc, char** argv)
