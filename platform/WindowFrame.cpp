@@ -23,6 +23,9 @@ public:
     ScreenFit(QWidget* window, QScrollArea* area) : QObject(window), m_window(window), m_area(area)
     {
         window->installEventFilter(this);
+        // Sized already for the screen it will most likely be shown on; decided again then.
+        if (const QScreen* screen = targetScreen(true))
+            fit(screen);
     }
 
 protected:
@@ -54,19 +57,28 @@ protected:
     }
 
 private:
-    void fitAndPlace(bool first)
+    // Shown for the first time, a window goes on its owner's screen.
+    QScreen* targetScreen(bool first) const
     {
-        // Shown for the first time, it goes on its owner's screen.
         const QWidget* owner = m_window->parentWidget();
-        const QScreen* screen =
-            first && owner ? owner->window()->screen() : Placement::screenOf(m_window);
-        if (!screen)
-            return;
+        return first && owner ? owner->window()->screen() : Placement::screenOf(m_window);
+    }
+
+    void fit(const QScreen* screen)
+    {
         m_placedWith = FrameMargins::around(m_window);
         const QSize room = screen->availableGeometry().size().shrunkBy(m_placedWith);
         const QSize size = ScrollPanel::fitWithin(m_area, room);
         if (m_window->minimumSize() != size || m_window->maximumSize() != size)
             m_window->setFixedSize(size);
+    }
+
+    void fitAndPlace(bool first)
+    {
+        const QScreen* screen = targetScreen(first);
+        if (!screen)
+            return;
+        fit(screen);
         if (first) {
             if (m_window->property(CentredProperty).toBool())
                 Placement::centreOnScreen(m_window, screen);
@@ -125,9 +137,7 @@ void fix(QWidget* window, Kind kind)
 {
     const Qt::WindowFlags type = kind == Kind::Main ? Qt::Window : Qt::Dialog;
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QScrollArea* area = ScrollPanel::wrap(window);
-    window->setFixedSize(window->size());
-    new ScreenFit(window, area);
+    new ScreenFit(window, ScrollPanel::wrap(window));
 }
 
 void centreOnScreen(QWidget* window)

@@ -87,6 +87,8 @@ private slots:
     void slipEditor();
     void slipEditorFollowsFocus_data() { screens(); }
     void slipEditorFollowsFocus();
+    void slipEditorFollowsProgramAndClick_data() { smallScreen(); }
+    void slipEditorFollowsProgramAndClick();
     void slipEditorViewStaysOnReturn_data();
     void slipEditorViewStaysOnReturn();
     void startWindow_data() { screens(); }
@@ -100,6 +102,11 @@ private:
         QTest::addColumn<QSize>("screen");
         QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("1280x680") << QSize(1280, 680);
+    }
+    static void smallScreen()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
     }
     void openYearWithCards(int count);
 
@@ -215,6 +222,38 @@ void TestSmallScreens::slipEditorFollowsFocus()
     QVERIFY(inSight(importo, area));
 }
 
+// Where the view does not follow a window coming back, it still follows a control the program
+// focused meanwhile, and a click on a control partly in sight.
+void TestSmallScreens::slipEditorFollowsProgramAndClick()
+{
+    openYearWithCards(1);
+    if (QTest::currentTestFailed())
+        return;
+    QScrollArea* area = scrollArea(frmBollettino);
+    auto* causale = control(frmBollettino, "txtCausale");
+
+    // The program moves the focus while the editor is behind another window: back in front, the
+    // field comes into sight.
+    auto* tariffa = control(frmBollettino, "txtCodTariffa");
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(!inSight(tariffa, area));
+    QWidget other;
+    QVERIFY(ActiveWindows::showActive(&other));
+    tariffa->setFocus();
+    QVERIFY(ActiveWindows::activate(frmBollettino));
+    QCOMPARE(QApplication::focusWidget(), tariffa);
+    QVERIFY(inSight(tariffa, area));
+
+    // A click on the part of a field in sight brings in the rest.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    const QRect shown = inWindow(causale).intersected(inWindow(area->viewport()));
+    QVERIFY(!shown.isEmpty() && !inSight(causale, area));
+    QTest::mouseClick(causale, Qt::LeftButton, {}, causale->mapFrom(frmBollettino, shown.center()));
+    QCOMPARE(QApplication::focusWidget(), causale);
+    QVERIFY(inSight(causale, area));
+}
+
 void TestSmallScreens::slipEditorViewStaysOnReturn_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -224,9 +263,7 @@ void TestSmallScreens::slipEditorViewStaysOnReturn_data()
 }
 
 // The clerk types in a field, scrolls to the commands, and a message or a side window comes and
-// goes, or another program: the view stays where the clerk left it, the caret in the field. The
-// focus still brings into sight what it enters: by Tab, and by the program while the editor
-// waits behind another window.
+// goes, or another program: the view stays where the clerk left it, the caret in the field.
 void TestSmallScreens::slipEditorViewStaysOnReturn()
 {
     QFETCH(QString, route);
@@ -270,24 +307,6 @@ void TestSmallScreens::slipEditorViewStaysOnReturn()
              view);
     QTest::keyClicks(causale, " calibro 12");
     QCOMPARE(causale->text(), QStringLiteral("Fucile calibro 12"));
-
-    // Tab from the field brings the next one into sight.
-    QTest::keyClick(causale, Qt::Key_Tab);
-    QWidget* next = QApplication::focusWidget();
-    QVERIFY(next && next != causale);
-    QVERIFY2(inSight(next, area), qPrintable(next->objectName()));
-
-    // The program moves the focus while the editor is behind another window: back in front, the
-    // field comes into sight.
-    auto* tariffa = control(frmBollettino, "txtCodTariffa");
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    QVERIFY(!inSight(tariffa, area));
-    QVERIFY(ActiveWindows::showActive(&other));
-    tariffa->setFocus();
-    QVERIFY(ActiveWindows::activate(frmBollettino));
-    QCOMPARE(QApplication::focusWidget(), tariffa);
-    QVERIFY(inSight(tariffa, area));
 }
 
 void TestSmallScreens::startWindow()

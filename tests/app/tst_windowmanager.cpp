@@ -328,6 +328,8 @@ int main(int argc, char** argv)
     gNoDesktop = desktop.start("800x600");
     if (gNoDesktop.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // Its desktop has no session bus: nothing reaches the account's own.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         // Nothing here draws with OpenGL.
         qputenv("QT_XCB_GL_INTEGRATION", "none");
         qunsetenv("QT_SCALE_FACTOR");
