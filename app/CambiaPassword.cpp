@@ -9,12 +9,12 @@
 #include "app/Crypt.h"
 #include "app/Password.h"
 #include "app/PasswordFile.h"
-#include "app/PasswordLook.h"
 #include "app/Windows.h"
 #include "platform/Dialogs.h"
 #include "platform/HighlightFrame.h"
 #include "platform/IniFile.h"
 #include "platform/StrUtils.h"
+#include "platform/WindowFrame.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     ui->setupUi(this);
-    PasswordLook::fixFrame(this);
+    // A window of its own, fixed, in the middle of the screen.
+    WindowFrame::fix(this, WindowFrame::Kind::Main);
+    WindowFrame::centreOnScreen(this);
     effPasswordOld = HighlightFrame::behind(ui->txtPasswordOld, QStringLiteral("effPasswordOld"));
     effPasswordNew = HighlightFrame::behind(ui->txtPasswordNew, QStringLiteral("effPasswordNew"));
     effConferma = HighlightFrame::behind(ui->txtConferma, QStringLiteral("effConferma"));

@@ -9,13 +9,13 @@
 #include "app/CambiaPassword.h"
 #include "app/Crypt.h"
 #include "app/PasswordFile.h"
-#include "app/PasswordLook.h"
 #include "app/Windows.h"
 #include "help/DefaultPassword.h"
 #include "platform/AppExit.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/StrUtils.h"
+#include "platform/WindowFrame.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ TfrmPassword::TfrmPassword(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmPa
 {
     setObjectName(QStringLiteral("frmPassword"));
     ui->setupUi(this);
-    PasswordLook::fixFrame(this);
+    // A window of its own, fixed, in the middle of the screen.
+    WindowFrame::fix(this, WindowFrame::Kind::Main);
+    WindowFrame::centreOnScreen(this);
     ui->lblRigo04->setText(QStringLiteral("usare la password \"") + DefaultPassword::value() +
                            QStringLiteral("\" (senza le virgolette)."));
 

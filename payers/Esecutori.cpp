@@ -11,6 +11,7 @@
 #include "common/CardMessages.h"
 #include "platform/DesktopControls.h"
 #include "platform/Dialogs.h"
+#include "platform/FollowFocus.h"
 #include "platform/FormatSettings.h"
 #include "platform/KeyEdit.h"
 #include "platform/Modal.h"
@@ -41,6 +42,8 @@ TfrmEsecutori::TfrmEsecutori(QWidget* parent) : QWidget(parent), ui(new Ui::Tfrm
     setObjectName(QStringLiteral("frmEsecutori"));
     ui->setupUi(this);
     setWindowState(Qt::WindowMaximized);
+    // On a screen smaller than the card it scrolls, and the field being filled stays in sight.
+    FollowFocus::install(ui->scrContainer);
     FormCreate();
 }
 

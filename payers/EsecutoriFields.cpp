@@ -235,12 +235,6 @@ QWidget* TfrmEsecutori::fieldControl(int field) const
 void TfrmEsecutori::fieldEnter(int field)
 {
     m_highlights[field]->show();
-    // On a small screen the field reached by Return or by a button comes into sight, whole and
-    // with its label above it; a field wider than the view shows its beginning.
-    const QWidget* control = fieldControl(field);
-    const QRect area(control->mapTo(ui->scrContents, QPoint(0, 0)), control->size());
-    ui->scrContainer->ensureVisible(area.right(), area.bottom(), 8, 8);
-    ui->scrContainer->ensureVisible(area.left(), area.top(), 8, 26);
 }
 
 void TfrmEsecutori::fieldExit(int field)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -22,7 +23,7 @@ bool selectsOnEntry(Qt::FocusReason reason)
     case Qt::OtherFocusReason:
         return true;
     default:
-        // A click places the caret; a closing menu or list gives back the edit as it was.
+        // A click places the caret.
         return false;
     }
 }
@@ -56,9 +57,6 @@ public:
         e.entering = true;
         e.control = nullptr;
     }
-
-    // The control held the focus as its window lost activation.
-    void deactivated(QWidget* control) { entry(control->window()).control = control; }
 
     // The control gets the focus back when its window is active again.
     void expectReturn(QWidget* control)
@@ -116,6 +114,13 @@ bool isReturn(const QKeyEvent* key)
     return mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
+// Kept apart from the filter: windows made before it is installed follow the focus once it is.
+struct Follower {
+    QPointer<QObject> context;
+    std::function<void(QWidget*)> entered;
+};
+std::vector<Follower> gFollowers;
+
 class Filter : public QObject
 {
 public:
@@ -126,25 +131,8 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            // Selected before the edit handles the focus: its own handlers see the text
-            // selected, and nothing in the edit's focus handling drops a selection.
-            if (auto* control = qobject_cast<QWidget*>(watched)) {
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason == Qt::ActiveWindowFocusReason) {
-                    if (m_activations.takeEntry(control))
-                        selectText(control);
-                } else {
-                    m_activations.focused(control);
-                    if (selectsOnEntry(reason))
-                        selectText(control);
-                }
-            }
-            break;
-        case QEvent::FocusOut:
-            if (auto* control = qobject_cast<QWidget*>(watched)) {
-                if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
-                    m_activations.deactivated(control);
-            }
+            if (auto* control = qobject_cast<QWidget*>(watched))
+                focusIn(control, static_cast<QFocusEvent*>(event)->reason());
             break;
         case QEvent::Show:
             if (auto* window = qobject_cast<QWidget*>(watched);
@@ -172,6 +160,31 @@ public:
     Activations& activations() { return m_activations; }
 
 private:
+    void focusIn(QWidget* control, Qt::FocusReason reason)
+    {
+        bool entry = false;
+        if (reason == Qt::ActiveWindowFocusReason) {
+            entry = m_activations.takeEntry(control);
+        } else {
+            m_activations.focused(control);
+            // A closing menu or list gives back the control as it was.
+            entry = reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+        }
+        if (!entry)
+            return;
+        // Selected before the edit handles the focus: its own handlers see the text selected,
+        // and nothing in the edit's focus handling drops a selection.
+        if (reason == Qt::ActiveWindowFocusReason || selectsOnEntry(reason))
+            selectText(control);
+        std::erase_if(gFollowers, [](const Follower& f) { return !f.context; });
+        // A copy: a follower may add another.
+        const std::vector<Follower> followers = gFollowers;
+        for (const Follower& f : followers) {
+            if (f.context)
+                f.entered(control);
+        }
+    }
+
     Activations m_activations;
 };
 
@@ -187,6 +200,11 @@ void install()
         return;
     gFilter = new Filter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(gFilter);
+}
+
+void followFocusEntries(QObject* context, std::function<void(QWidget*)> entered)
+{
+    gFollowers.push_back({context, std::move(entered)});
 }
 
 void returnFocus(QWidget* field)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QLineEdit;
+class QObject;
 class QWidget;
 
 // Edits and push buttons behave as the desktop controls the windows were designed for, in every
@@ -16,6 +19,11 @@ class QWidget;
 namespace DesktopControls {
 
 void install();
+
+// Calls `entered` with each control the focus enters as above (by the keyboard, a click, the
+// program or as a window's first focus), never with a control getting the focus back as its
+// window becomes active again; for as long as `context` lives.
+void followFocusEntries(QObject* context, std::function<void(QWidget*)> entered);
 
 // Sends the focus back to a field the program is talking about (a warning on its value): the
 // field is focused and its text selected, also when it held the focus already.

@@ -1,6 +1,7 @@
 #include "platform/FollowFocus.h"
 
-#include <QApplication>
+#include "platform/DesktopControls.h"
+
 #include <QLayout>
 #include <QScrollArea>
 
@@ -8,9 +9,9 @@ namespace FollowFocus {
 
 void install(QScrollArea* area)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+    DesktopControls::followFocusEntries(area, [area](QWidget* now) {
         QWidget* contents = area->widget();
-        if (!now || !contents || !contents->isAncestorOf(now))
+        if (!contents || !contents->isAncestorOf(now))
             return;
         // Where a panel was just shown in place of another, place it before measuring.
         if (contents->layout())

@@ -108,12 +108,6 @@ private:
 
 namespace SharpPictures {
 
-void setPicture(QLabel* label, const QString& resource)
-{
-    label->setProperty(PictureProperty, resource);
-    draw(label, resource, label->devicePixelRatioF());
-}
-
 void apply(QWidget* window)
 {
     const QList<QLabel*> labels = window->findChildren<QLabel*>();

@@ -1,21 +1,17 @@
 #pragma once
 
-class QLabel;
-class QString;
 class QWidget;
 
 // Label pictures that a form loads from an SVG resource are drawn once, at one device pixel per
 // unit, and stretched on a scaled screen. These routines draw them again from their SVG at the
 // device pixel ratio of the window's screen, so they stay as sharp as the picture buttons.
 //
-// A label names the SVG it shows in the dynamic property `svgPicture` (set in its form, next to
-// its pixmap, or through setPicture); labels without a name are left as they are.
+// A label names the SVG it shows in the dynamic property `svgPicture`, set in its form next to
+// its pixmap; labels without a name are left as they are, and so is a named label whose picture
+// the program has cleared.
 namespace SharpPictures {
 
 inline constexpr char PictureProperty[] = "svgPicture";
-
-// Shows the SVG `resource` on `label` and names it there, so it is redrawn on any screen.
-void setPicture(QLabel* label, const QString& resource);
 
 // Redraws the named label pictures of `window` at its current device pixel ratio. On a screen
 // without scaling the form's own pictures stay.

@@ -5,7 +5,7 @@ packages=(
     cmake g++ make clang
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev
     fonts-liberation fonts-dejavu-core qt6-translations-l10n
-    poppler-utils xvfb xauth libreoffice-calc-nogui xdg-utils
+    poppler-utils xvfb xauth openbox libreoffice-calc-nogui xdg-utils
     # Printing: libcups to hand jobs to the print system and hear its answer; the print server,
     # its client commands, filters and generic PostScript driver, and ghostscript, for the tests'
     # own print server and for reading back what its queues print.

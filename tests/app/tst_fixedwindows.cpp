@@ -1,17 +1,16 @@
 #include <QtTest>
 
-#include <QAbstractButton>
 #include <QDialog>
 #include <QScreen>
 #include <QScrollArea>
 
 #include "ActiveWindows.h"
 #include "TestSupport.h"
+#include "WindowReach.h"
 #include "app/Password.h"
 #include "app/Windows.h"
 #include "platform/AppExit.h"
 #include "platform/Dialogs.h"
-#include "platform/ImageButton.h"
 #include "platform/Modal.h"
 #include "slips/Bollettino.h"
 
@@ -33,30 +32,8 @@ private:
 
 namespace {
 
-QRect inWindow(const QWidget* w)
-{
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
-
-QRect onScreen(const QWidget* w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
-// Scrolls the button into sight as a user would, if the window scrolls; true when it is then
-// whole inside the window and on the screen, and the topmost control at its centre.
-bool reach(QWidget* button)
-{
-    QWidget* window = button->window();
-    if (auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrContainer"))) {
-        area->ensureWidgetVisible(button, 0, 0);
-        if (!inWindow(area->viewport()).contains(inWindow(button)))
-            return false;
-    }
-    const QRect screen = window->screen()->availableGeometry();
-    return window->rect().contains(inWindow(button)) && screen.contains(onScreen(button)) &&
-           window->childAt(inWindow(button).center()) == button;
-}
+using WindowReach::inWindow;
+using WindowReach::reach;
 
 QWidget* create(const char* instanceName, QWidget* owner)
 {
@@ -139,13 +116,7 @@ void TestFixedWindows::buttonsReachable()
                             .arg(w->frameGeometry().width())
                             .arg(w->frameGeometry().height())));
 
-    QList<QWidget*> buttons;
-    for (QWidget* child : w->findChildren<QWidget*>()) {
-        auto* picture = qobject_cast<ImageButton*>(child);
-        if ((qobject_cast<QAbstractButton*>(child) || (picture && picture->isClickable())) &&
-            child->isVisibleTo(w) && !child->objectName().isEmpty())
-            buttons << child;
-    }
+    const QList<QWidget*> buttons = WindowReach::buttonsOf(w);
     QVERIFY(buttons.size() > 0);
     for (QWidget* button : buttons)
         QVERIFY2(reach(button), qPrintable(button->objectName()));

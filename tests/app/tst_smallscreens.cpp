@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "ActiveWindows.h"
 #include "FormControls.h"
 #include "TestSupport.h"
 #include "app/Avvio.h"
@@ -86,6 +87,10 @@ private slots:
     void slipEditor();
     void slipEditorFollowsFocus_data() { screens(); }
     void slipEditorFollowsFocus();
+    void slipEditorFollowsProgramAndClick_data() { smallScreen(); }
+    void slipEditorFollowsProgramAndClick();
+    void slipEditorViewStaysOnReturn_data();
+    void slipEditorViewStaysOnReturn();
     void startWindow_data() { screens(); }
     void startWindow();
     void summaryRequest_data() { screens(); }
@@ -97,6 +102,11 @@ private:
         QTest::addColumn<QSize>("screen");
         QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("1280x680") << QSize(1280, 680);
+    }
+    static void smallScreen()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x768") << QSize(1024, 768);
     }
     void openYearWithCards(int count);
 
@@ -210,6 +220,93 @@ void TestSmallScreens::slipEditorFollowsFocus()
     reachAndPress(control(frmBollettino, "cmdNuovo"));
     QVERIFY(importo->hasFocus());
     QVERIFY(inSight(importo, area));
+}
+
+// Where the view does not follow a window coming back, it still follows a control the program
+// focused meanwhile, and a click on a control partly in sight.
+void TestSmallScreens::slipEditorFollowsProgramAndClick()
+{
+    openYearWithCards(1);
+    if (QTest::currentTestFailed())
+        return;
+    QScrollArea* area = scrollArea(frmBollettino);
+    auto* causale = control(frmBollettino, "txtCausale");
+
+    // The program moves the focus while the editor is behind another window: back in front, the
+    // field comes into sight.
+    auto* tariffa = control(frmBollettino, "txtCodTariffa");
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(!inSight(tariffa, area));
+    QWidget other;
+    QVERIFY(ActiveWindows::showActive(&other));
+    tariffa->setFocus();
+    QVERIFY(ActiveWindows::activate(frmBollettino));
+    QCOMPARE(QApplication::focusWidget(), tariffa);
+    QVERIFY(inSight(tariffa, area));
+
+    // A click on the part of a field in sight brings in the rest.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    const QRect shown = inWindow(causale).intersected(inWindow(area->viewport()));
+    QVERIFY(!shown.isEmpty() && !inSight(causale, area));
+    QTest::mouseClick(causale, Qt::LeftButton, {}, causale->mapFrom(frmBollettino, shown.center()));
+    QCOMPARE(QApplication::focusWidget(), causale);
+    QVERIFY(inSight(causale, area));
+}
+
+void TestSmallScreens::slipEditorViewStaysOnReturn_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"message", "side window", "another program", "minimized"})
+        QTest::addRow("%s", route) << QSize(1024, 768) << QString::fromLatin1(route);
+}
+
+// The clerk types in a field, scrolls to the commands, and a message or a side window comes and
+// goes, or another program: the view stays where the clerk left it, the caret in the field.
+void TestSmallScreens::slipEditorViewStaysOnReturn()
+{
+    QFETCH(QString, route);
+    openYearWithCards(1);
+    if (QTest::currentTestFailed())
+        return;
+    QScrollArea* area = scrollArea(frmBollettino);
+    auto* causale = control<QLineEdit>(frmBollettino, "txtCausale");
+    area->ensureWidgetVisible(causale);
+    QTest::mouseClick(causale, Qt::LeftButton);
+    QTest::keyClicks(causale, "Fucile");
+    // The commands in sight, the field out of it.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(0);
+    QVERIFY(!inSight(causale, area));
+    const QPoint view(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+
+    bool acted = true;
+    QWidget other;
+    if (route == "message") {
+        // Duplica on a card not yet saved says why it cannot.
+        ActiveWindows::answerWithReturn(&acted);
+        reachAndPress(control(frmBollettino, "cmdDuplica"));
+    } else if (route == "side window") {
+        Modal::Handler escape([&](QDialog* window) {
+            acted = ActiveWindows::waitActive(window);
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        reachAndPress(control(frmBollettino, "cmdAllega"));
+        QCOMPARE(escape.calls(), 1);
+    } else if (route == "another program") {
+        QVERIFY(ActiveWindows::showActive(&other));
+        QVERIFY(ActiveWindows::activate(frmBollettino));
+    } else {
+        QVERIFY(ActiveWindows::minimizeAndRestore(frmBollettino, &other));
+    }
+    QVERIFY(acted);
+    QVERIFY(ActiveWindows::waitActive(frmBollettino));
+    QCOMPARE(QApplication::focusWidget(), causale);
+    QCOMPARE(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+             view);
+    QTest::keyClicks(causale, " calibro 12");
+    QCOMPARE(causale->text(), QStringLiteral("Fucile calibro 12"));
 }
 
 void TestSmallScreens::startWindow()

@@ -144,6 +144,13 @@ void TestWindows::createdInOrderAndHidden()
 
 namespace {
 
+// The window or one of its controls: what lies under opaque controls is not painted.
+bool inPasswordWindow(QObject* watched)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window()->objectName() == QLatin1String("frmPassword");
+}
+
 // Notes how many windows existed when the password window was first painted.
 class FirstPaint : public QObject
 {
@@ -153,8 +160,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && windowsAtPaint < 0 &&
-            watched->objectName() == QLatin1String("frmPassword"))
+        if (event->type() == QEvent::Paint && windowsAtPaint < 0 && inPasswordWindow(watched))
             windowsAtPaint = int(CreatedWindowNames().size());
         return false;
     }
@@ -198,9 +204,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && windowsAtPress < 0 &&
-            watched->objectName() == QLatin1String("frmPassword")) {
-            auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && windowsAtPress < 0 && inPasswordWindow(watched)) {
+            QWidget* window = static_cast<QWidget*>(watched)->window();
             windowsAtPress = int(CreatedWindowNames().size());
             QTest::keyClicks(window->findChild<KeyEdit*>(QStringLiteral("txtPassword")),
                              DefaultPassword::value());

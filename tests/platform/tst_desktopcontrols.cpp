@@ -88,6 +88,7 @@ void TestDesktopControls::entrySelects_data()
     QTest::newRow("Shift+Tab") << "backtab";
     QTest::newRow("Return chain") << "return";
     QTest::newRow("a rule moves the focus") << "rule";
+    QTest::newRow("a rule moves the focus while another window is active") << "ruleAway";
     QTest::newRow("first show") << "show";
     QTest::newRow("shown again") << "showAgain";
 }
@@ -117,8 +118,15 @@ void TestDesktopControls::entrySelects()
             QTest::keyClick(from, Qt::Key_Tab, Qt::ShiftModifier);
         else if (route == "return")
             QTest::keyClick(from, Qt::Key_Return);
-        else
+        else if (route == "rule")
             edit->setFocus();
+        else {
+            // Its window comes back with the control the program chose, not the one it had.
+            QWidget other;
+            QVERIFY(ActiveWindows::showActive(&other));
+            edit->setFocus();
+            QVERIFY(ActiveWindows::activate(&w));
+        }
     }
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(edit->selectedText(), QStringLiteral("Fucile"));

@@ -2,17 +2,14 @@
 
 #include <QDirIterator>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
-#include <qpa/qplatformnativeinterface.h>
 
+#include "OffscreenScreens.h"
 #include "platform/SharpPictures.h"
 
 namespace {
@@ -22,43 +19,11 @@ const QString kBanner = QStringLiteral(":/images/lista_banner.svg");
 
 // Two screens side by side: one unscaled, one at twice its DPI, which the platform turns into a
 // device pixel ratio of 2, as a desktop scaled to 200 % does.
-const char* const kScreens = R"({"screens": [
-    {"name": "plain", "x": 0, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96},
-    {"name": "double", "x": 1000, "y": 0, "width": 2000, "height": 1600, "logicalDpi": 192}]})";
-
-QScreen* screenNamed(const QString& name)
+QJsonArray twoScreens(int doubleDpi = 192)
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
-
-// Changes a screen's DPI in place through the platform, which reports it to the application as
-// a desktop whose scale setting changes does.
-bool setLogicalDpi(const QString& screen, int dpi)
-{
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    using Get = QJsonObject (*)(QPlatformNativeInterface*);
-    using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    const auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
-    const auto set =
-        reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
-    if (!get || !set)
-        return false;
-    QJsonObject configuration = get(native);
-    QJsonArray screens = configuration[QStringLiteral("screens")].toArray();
-    for (qsizetype i = 0; i < screens.size(); ++i) {
-        QJsonObject entry = screens[i].toObject();
-        if (entry[QStringLiteral("name")].toString() == screen)
-            entry[QStringLiteral("logicalDpi")] = dpi;
-        screens[i] = entry;
-    }
-    configuration[QStringLiteral("screens")] = screens;
-    set(configuration, native);
-    return true;
+    return {
+        OffscreenScreens::screen(QStringLiteral("plain"), QRect(0, 0, 1000, 800)),
+        OffscreenScreens::screen(QStringLiteral("double"), QRect(1000, 0, 2000, 1600), doubleDpi)};
 }
 
 // A label picture as a form loads it: read once from its resource, at one pixel per unit, and
@@ -107,9 +72,9 @@ private slots:
 
 void TestSharpPictures::initTestCase()
 {
-    QVERIFY(screenNamed(QStringLiteral("plain")));
-    QCOMPARE(screenNamed(QStringLiteral("plain"))->devicePixelRatio(), 1.0);
-    QCOMPARE(screenNamed(QStringLiteral("double"))->devicePixelRatio(), 2.0);
+    QVERIFY(OffscreenScreens::named(QStringLiteral("plain")));
+    QCOMPARE(OffscreenScreens::named(QStringLiteral("plain"))->devicePixelRatio(), 1.0);
+    QCOMPARE(OffscreenScreens::named(QStringLiteral("double"))->devicePixelRatio(), 2.0);
     SharpPictures::install();
 }
 
@@ -165,7 +130,7 @@ void TestSharpPictures::redrawnAtScreenScale()
 {
     QWidget window;
     const QPoint onDouble =
-        screenNamed(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
+        OffscreenScreens::named(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
     window.setGeometry(QRect(onDouble, QSize(900, 200)));
     // Stretched to its label as the list banners are, at its own size, and a picture that no
     // form names.
@@ -195,20 +160,24 @@ void TestSharpPictures::redrawnAtScreenScale()
     window.show();
     QCOMPARE(banner->pixmap().cacheKey(), key);
 
-    // A picture set since from code is drawn from its own name, now and when shown again.
-    SharpPictures::setPicture(banner, kLente);
-    QCOMPARE(shown(banner), rendered(kLente, QSize(842, 56), 2.0));
+    // A label the program clears on purpose stays empty, on this screen and on another.
+    lente->clear();
     window.hide();
     window.show();
-    QCOMPARE(shown(banner), rendered(kLente, QSize(842, 56), 2.0));
+    QVERIFY(lente->pixmap().isNull());
+    window.move(OffscreenScreens::named(QStringLiteral("plain"))->geometry().topLeft() +
+                QPoint(20, 20));
+    QTRY_COMPARE(window.screen(), OffscreenScreens::named(QStringLiteral("plain")));
+    QCOMPARE(banner->pixmap().devicePixelRatio(), 1.0);
+    QVERIFY(lente->pixmap().isNull());
 }
 
 void TestSharpPictures::followsScaleChanges()
 {
     const QPoint onPlain =
-        screenNamed(QStringLiteral("plain"))->geometry().topLeft() + QPoint(20, 20);
+        OffscreenScreens::named(QStringLiteral("plain"))->geometry().topLeft() + QPoint(20, 20);
     const QPoint onDouble =
-        screenNamed(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
+        OffscreenScreens::named(QStringLiteral("double"))->geometry().topLeft() + QPoint(20, 20);
     QWidget window;
     window.setGeometry(QRect(onPlain, QSize(900, 200)));
     QLabel* banner = formPicture(&window, kBanner, QRect(10, 8, 842, 56), true);
@@ -221,22 +190,22 @@ void TestSharpPictures::followsScaleChanges()
 
     // Dragged onto the scaled screen.
     window.move(onDouble);
-    QTRY_COMPARE(window.screen(), screenNamed(QStringLiteral("double")));
+    QTRY_COMPARE(window.screen(), OffscreenScreens::named(QStringLiteral("double")));
     QCOMPARE(banner->pixmap().devicePixelRatio(), 2.0);
     QCOMPARE(shown(banner), rendered(kBanner, QSize(842, 56), 2.0));
 
     // That screen's scale goes from 200 % to 300 % while the window stays on it.
-    const auto restore = qScopeGuard([] { setLogicalDpi(QStringLiteral("double"), 192); });
-    QVERIFY(setLogicalDpi(QStringLiteral("double"), 288));
+    const auto restore = qScopeGuard([] { OffscreenScreens::setScreens(twoScreens()); });
+    QVERIFY(OffscreenScreens::setScreens(twoScreens(288)));
     // The platform reports it with the next events.
     QTRY_COMPARE(banner->pixmap().devicePixelRatio(), 3.0);
-    QCOMPARE(window.screen(), screenNamed(QStringLiteral("double")));
+    QCOMPARE(window.screen(), OffscreenScreens::named(QStringLiteral("double")));
     QCOMPARE(window.devicePixelRatioF(), 3.0);
     QCOMPARE(shown(banner), rendered(kBanner, QSize(842, 56), 3.0));
 
     // Back on the unscaled screen: the picture the form itself shows.
     window.move(onPlain);
-    QTRY_COMPARE(window.screen(), screenNamed(QStringLiteral("plain")));
+    QTRY_COMPARE(window.screen(), OffscreenScreens::named(QStringLiteral("plain")));
     QCOMPARE(banner->pixmap().devicePixelRatio(), 1.0);
     QCOMPARE(shown(banner),
              QPixmap(kBanner).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -244,15 +213,9 @@ void TestSharpPictures::followsScaleChanges()
 
 int main(int argc, char** argv)
 {
-    // The screens come from the offscreen platform's configuration, read when the application
-    // starts; no scale of the environment may add to theirs.
-    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/tst_sharppictures-XXXXXX.json"));
-    if (!screens.open() || screens.write(kScreens) < 0 || !screens.flush())
+    QTemporaryFile screens;
+    if (!OffscreenScreens::startOn(twoScreens(), screens))
         return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     QApplication app(argc, argv);
     TestSharpPictures test;
     return QTest::qExec(&test, argc, argv);
