@@ -27,15 +27,27 @@ void setFolderSyncFault(std::function<bool(const QString& folder)> fault);
 // returns false, a full disk, a short write, a name that is not a regular file) the new file is
 // dropped, the old one stays byte for byte as it was, and `error` says why. A folder that cannot
 // be synced after the replacement fails the write too: the new name may not survive a power cut.
-// The new file is anonymous until it is whole where the file system allows it, and otherwise
-// named "<name>.quorvida-tmp-XXXXXX", locked by its writer for as long as it lives. Only such
-// names, no longer locked, holding bytes, with one link and made by this user, are taken for the
-// leftovers of a killed write and cleared first; no other file is ever removed.
+// A link in place of the file is followed, and a file this user may not write is not replaced.
+//
+// The file keeps its owner, group and permissions. Where this user may not give them to a new
+// file (another clerk's file in a shared folder), the whole new file is copied into the old one
+// instead, after its room is taken: a full disk still leaves it whole, but a write killed during
+// the copy can leave it part old, part new.
+//
+// The new file is anonymous until it is whole where the file system allows it and /proc can
+// name it, and otherwise "<name>.quorvida-tmp-XXXXXX", locked by its writer for as long as it
+// lives. Only such names, no longer locked, with one link and made by this user, are taken for
+// the leftovers of a killed write and cleared first; no other file is ever removed. One that is
+// still empty is cleared only under the folder's lock, which a write holds from before it
+// creates its new file until that file is locked.
 bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
            QString* error = nullptr);
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Tests turn anonymous new files off, as on a file system without them.
 void setAnonymousTemporaries(bool allowed);
+// Tests stop a write between creating its named new file and locking it, as a kill or a paused
+// process would; empty: none is stopped.
+void setNamedFileCreatedHook(std::function<void()> hook);
 
 } // namespace SafeFile
