@@ -62,6 +62,17 @@ bool lock(int fd)
     return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
 }
 
+// Takes the lock another process holds for a moment, waiting for it up to about `ms`.
+bool lockWithin(int fd, int ms)
+{
+    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= ms)
+            return false;
+        ::usleep(1000);
+    }
+    return true;
+}
+
 // The folder's lock, held by a write while it clears leftovers and creates its new file, until
 // that file is locked: a named new file found empty and unlocked under it belongs to no running
 // write. Held for an instant, so a write waits a little for it and otherwise goes on without it.
@@ -72,13 +83,8 @@ public:
     {
         const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
         m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        for (int waited = 0; m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= 200) {
-                release();
-                break;
-            }
-            ::usleep(1000);
-        }
+        if (m_fd >= 0 && !lockWithin(m_fd, 200))
+            release();
     }
     ~FolderLock() { release(); }
     FolderLock(const FolderLock&) = delete;
@@ -158,8 +164,9 @@ public:
         const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
         if (gAnonymousTemporaries) {
             m_fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+            // Named later through /proc, which some containers and chroots lack. Locked before it
+            // has a name, so it is never seen unlocked.
             struct stat link;
-            // Locked before it has a name, so it is never seen unlocked.
             if (m_fd >= 0 && ::lstat(selfLink(m_fd).constData(), &link) == 0 && lock(m_fd))
                 return true;
             closeFd();
@@ -198,26 +205,24 @@ public:
 
     int fd() const { return m_fd; }
 
-    // Gives the new file the old one's owner, group and permissions; false when this user may
-    // not give it the owner or the group.
-    bool takeAttributes(const struct stat& old, QString* error, bool* permitted)
+    enum class Attributes { Given, NotPermitted, Failed };
+
+    // Gives the new file the old one's owner, group and permissions, where this user may.
+    Attributes takeAttributes(const struct stat& old, QString* error)
     {
         struct stat st;
-        *permitted = true;
         if (::fstat(m_fd, &st) != 0) {
             setError(error, systemError(errno));
-            return false;
+            return Attributes::Failed;
         }
         if ((st.st_uid != old.st_uid || st.st_gid != old.st_gid) &&
-            ::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
-            *permitted = false;
-            return false;
-        }
+            ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            return Attributes::NotPermitted;
         if (::fchmod(m_fd, old.st_mode & 0777) != 0) {
             setError(error, systemError(errno));
-            return false;
+            return Attributes::Failed;
         }
-        return true;
+        return Attributes::Given;
     }
 
     // Puts the whole new file in place of the old one.
@@ -333,9 +338,13 @@ bool writeThrough(const QByteArray& target, const struct stat& old, int from, qi
         setError(error, why);
         return false;
     };
-    // Two such writes of one file go one after the other.
+    // Two such writes of one file go one after the other; a file another program keeps locked
+    // is not waited for long.
     struct stat st;
-    if (!lock(fd) || ::fstat(fd, &st) != 0)
+    if (!lockWithin(fd, 2000) && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL)
+        return fail(errno == EWOULDBLOCK ? QStringLiteral("the file is in use")
+                                         : systemError(errno));
+    if (::fstat(fd, &st) != 0)
         return fail(systemError(errno));
     if (!sameFile(st, old) || !S_ISREG(st.st_mode))
         return fail(QStringLiteral("the file was replaced while it was written"));
@@ -436,7 +445,7 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
     struct stat st;
     if (::fstat(newFile.fd(), &st) != 0 || st.st_size < file.pos())
         return fail(QStringLiteral("the file was not written whole"));
-    const qint64 size = file.pos();
+    const qint64 size = st.st_size;
     file.close();
     if (::fsync(newFile.fd()) != 0) {
         setError(error, systemError(errno));
@@ -445,9 +454,14 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
     // The file keeps its owner, group and permissions, so no one who could read or write it
     // loses that; where this user may not give them to a new file, the old one is written
     // through.
-    bool permitted = true;
-    if (exists && !newFile.takeAttributes(old, error, &permitted))
-        return !permitted && writeThrough(targetName, old, newFile.fd(), size, error);
+    switch (exists ? newFile.takeAttributes(old, error) : NewFile::Attributes::Given) {
+    case NewFile::Attributes::Given:
+        break;
+    case NewFile::Attributes::NotPermitted:
+        return writeThrough(targetName, old, newFile.fd(), size, error);
+    case NewFile::Attributes::Failed:
+        return false;
+    }
     if (!newFile.replace(error))
         return false;
     // The new name reaches the disk only with its folder.
