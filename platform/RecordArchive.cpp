@@ -55,34 +55,6 @@ quint64 getNumber(QByteArrayView in, int bytes)
     return value;
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool readAt(int fd, qint64 offset, char* data, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // A folder where names cannot be created or removed, whatever its files allow.
 bool folderRefuses(int error)
 {
@@ -307,7 +279,7 @@ bool RecordArchive::restoreJournal()
             const QByteArrayView previous = view.sliced(JournalHeader, m_recordSize);
             const QByteArrayView next = view.sliced(JournalHeader + m_recordSize, m_recordSize);
             QByteArray card(m_recordSize, Qt::Uninitialized);
-            if (!readAt(m_file.handle(), qint64(offset), card.data(), m_recordSize))
+            if (!SafeFile::readAt(m_file.handle(), qint64(offset), card.data(), m_recordSize))
                 return false;
             if (card != previous && explainedBy(card, previous, next) &&
                 (!writeAt(qint64(offset), previous) || ::fsync(m_file.handle()) != 0))
@@ -370,7 +342,8 @@ RecordArchive::Journal RecordArchive::writeJournal(qint64 offset, const QByteArr
             return Journal::Failed;
         }
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written =
+        SafeFile::writeAt(fd, 0, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || !SafeFile::syncFolderOf(name)) {
         if (!removeJournal())
@@ -416,16 +389,8 @@ bool RecordArchive::writeAt(qint64 offset, QByteArrayView bytes)
 {
     qint64 allowed = gFaults.archiveWrite ? gFaults.archiveWrite(offset, bytes.size()) : -1;
     const qint64 size = allowed < 0 ? bytes.size() : std::min<qint64>(allowed, bytes.size());
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(m_file.handle(), bytes.data() + done, size_t(size - done),
-                                   off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
+    if (!SafeFile::writeAt(m_file.handle(), offset, bytes.data(), size))
+        return false;
     if (size < bytes.size()) {
         errno = ENOSPC;
         return false;

@@ -295,32 +295,6 @@ private:
     int m_fd = -1;
 };
 
-bool readAt(int fd, char* data, qint64 size, qint64 offset)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool writeAt(int fd, const char* data, qint64 size, qint64 offset)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // Copies the whole new file into the old one itself, for a writer who may not give a new file
 // the old one's owner or group: the file keeps both, so no one who could read or write it loses
 // that. Its room is taken before the first byte changes, so a full disk leaves it as it was; a
@@ -358,7 +332,7 @@ bool writeThrough(const QByteArray& target, const struct stat& old, int from, qi
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (qint64 offset = 0; offset < size; offset += buffer.size()) {
         const qint64 n = std::min<qint64>(buffer.size(), size - offset);
-        if (!readAt(from, buffer.data(), n, offset) || !writeAt(fd, buffer.constData(), n, offset))
+        if (!readAt(from, offset, buffer.data(), n) || !writeAt(fd, offset, buffer.constData(), n))
             return fail(systemError(errno));
     }
     if (::ftruncate(fd, off_t(size)) != 0 || ::fsync(fd) != 0)
@@ -368,6 +342,33 @@ bool writeThrough(const QByteArray& target, const struct stat& old, int from, qi
 }
 
 } // namespace
+
+namespace {
+// Moves `size` bytes at `offset` through `call`, pread() or pwrite(), however many calls it takes.
+template <typename Call, typename Data>
+bool transferAt(Call call, int fd, qint64 offset, Data* data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t n = call(fd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+} // namespace
+
+bool readAt(int fd, qint64 offset, char* data, qint64 size)
+{
+    return transferAt(::pread, fd, offset, data, size);
+}
+
+bool writeAt(int fd, qint64 offset, const char* data, qint64 size)
+{
+    return transferAt(::pwrite, fd, offset, data, size);
+}
 
 bool syncFolderOf(const QString& path)
 {

@@ -17,6 +17,11 @@ bool isRegularOrMissing(const QString& path, bool mayBeMissing = true);
 // The error text for a name that is not a regular file.
 QString notRegularError(const QString& path);
 
+// Reads or writes `size` bytes through a handle at `offset`, however many calls the system
+// takes; false at an error or, reading, at the end of the file.
+bool readAt(int fd, qint64 offset, char* data, qint64 size);
+bool writeAt(int fd, qint64 offset, const char* data, qint64 size);
+
 // Syncs the folder holding `path`, so a name created, replaced or removed there is on disk.
 bool syncFolderOf(const QString& path);
 // Tests make folder syncs fail: `fault` returns false for a sync that fails; empty: none does.
