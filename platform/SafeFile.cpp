@@ -191,11 +191,11 @@ public:
                 return false;
             }
             // Cleared before it was locked by a write that could not take the folder's lock (on
-            // another machine sharing the folder): nothing was in it yet, so another is made.
+            // another machine sharing the folder): the write fails rather than go on unseen.
             if (!hasItsName()) {
                 m_name.clear();
-                closeFd();
-                continue;
+                setError(error, QStringLiteral("the new file was removed by another write"));
+                return false;
             }
             return true;
         }

@@ -44,15 +44,17 @@ void setFolderSyncFault(std::function<bool(const QString& folder)> fault);
 // lives. Only such names, no longer locked, with one link and made by this user, are taken for
 // the leftovers of a killed write and cleared first; no other file is ever removed. One that is
 // still empty is cleared only under the folder's lock, which a write holds from before it
-// creates its new file until that file is locked.
+// creates its new file until that file is locked. A write whose new file is removed all the same
+// (by a write on another machine sharing the folder, where the folder's lock does not reach)
+// fails and says so.
 bool write(const QString& path, const std::function<bool(QIODevice&)>& fill,
            QString* error = nullptr);
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Tests turn anonymous new files off, as on a file system without them.
 void setAnonymousTemporaries(bool allowed);
-// Tests stop a write between creating its named new file and locking it, as a kill or a paused
-// process would; empty: none is stopped.
+// Tests act between a write's creating its named new file and locking it, as a kill, a paused
+// process or another machine's write would; empty: nothing happens there.
 void setNamedFileCreatedHook(std::function<void()> hook);
 
 } // namespace SafeFile

@@ -327,15 +327,26 @@ void TestSafeFile::killLoopLeavesNothingBehind()
     QCOMPARE(leftAfterNext, 0);
 }
 
-// A new file whose name is taken away while it is filled (removed, or another file put in its
-// place) fails the write, which says so; the file stays as it was, and the other file is not
-// removed.
+// A new file whose name is taken away (removed before its writer locked it, as a write on another
+// machine sharing the folder could; removed or replaced by another file while it is filled) fails
+// the write, which says so; the file stays as it was, and the other file is not removed.
 void TestSafeFile::newFileTakenAwayFailsTheWrite()
 {
     TestEnvironment env;
     const ScopedHook<bool> named(SafeFile::setAnonymousTemporaries, false, true);
     const QString ini = env.file("Quorvida.ini");
     putFile(ini, "[a]\n");
+    {
+        const ScopedHook<std::function<void()>> removed(SafeFile::setNamedFileCreatedHook, [&] {
+            for (const QString& name : QDir(env.folder()).entryList({"*" + Marker + "*"}))
+                QFile::remove(env.file(name));
+        });
+        QString error;
+        QVERIFY(!SafeFile::write(ini, QByteArray("[b]\n"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fileBytes(ini), QByteArray("[a]\n"));
+        QCOMPARE(othersBeside(ini), QStringList());
+    }
     for (const bool replaced : {false, true}) {
         QString newFile;
         QString error;
