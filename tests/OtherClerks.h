@@ -24,6 +24,7 @@ namespace Clerks {
 constexpr gid_t Users = 100;
 constexpr gid_t NoGroup = 65534;
 inline const Clerk Daemon{1, 1, {Users}};
+inline const Clerk DaemonAlone{1, 1, {}};
 inline const Clerk Bin{2, 2, {Users}};
 inline const Clerk BinAlone{2, 2, {}};
 inline const Clerk Sys{3, 3, {NoGroup}};

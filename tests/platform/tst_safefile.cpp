@@ -41,7 +41,7 @@ Clerk clerkNamed(const QString& name)
         {"bin of users", Clerks::Bin},
         {"bin alone", Clerks::BinAlone},
         {"daemon of users", Clerks::Daemon},
-        {"daemon alone", Clerk{1, 1, {}}},
+        {"daemon alone", Clerks::DaemonAlone},
         {"sys of nogroup", Clerks::Sys},
     };
     return clerks.value(name);
