@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -50,52 +55,105 @@ quint64 getNumber(QByteArrayView in, int bytes)
     return value;
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool readAt(int fd, qint64 offset, char* data, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // A folder where names cannot be created or removed, whatever its files allow.
 bool folderRefuses(int error)
 {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-// Whether a file at the journal's name is one this program may read, empty or remove: a regular
-// file with no other name, made by the archive's owner or by this user. A hard link to the
-// archive or to any other file, or a file of another user, is someone else's.
-bool journalIsOurs(const struct stat& journal, const struct stat& archive)
+// Whether user `uid` is a member of group `gid`, as the user database says.
+bool isMember(uid_t uid, gid_t gid)
 {
-    return S_ISREG(journal.st_mode) && journal.st_nlink == 1 &&
-           (journal.st_uid == archive.st_uid || journal.st_uid == ::geteuid());
+    struct passwd entry, *found = nullptr;
+    QByteArray buffer(16384, Qt::Uninitialized);
+    if (::getpwuid_r(uid, &entry, buffer.data(), size_t(buffer.size()), &found) != 0 || !found)
+        return false;
+    if (found->pw_gid == gid)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(size_t(count));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+// Whether a file at the journal's name is one this program may read, empty or remove: a regular
+// file with no other name, made by someone who could have written the archive: its owner, this
+// user, the superuser, anyone where the archive is writable by all, or a member of its group
+// where it is group-writable (a journal bears the archive's group then). A journal crafted by
+// any of them does nothing they could not do to the archive directly. A hard link to the archive
+// or to any other file, or a file of anyone else, is not ours.
+bool journalIsOurs(const struct stat& journal, const struct stat& archive,
+                   const struct stat& folder)
+{
+    if (!S_ISREG(journal.st_mode) || journal.st_nlink != 1)
+        return false;
+    if (journal.st_uid == archive.st_uid || journal.st_uid == ::geteuid() || journal.st_uid == 0 ||
+        (archive.st_mode & S_IWOTH) != 0)
+        return true;
+    if ((archive.st_mode & S_IWGRP) == 0 || journal.st_gid != archive.st_gid)
+        return false;
+    // Only a member can give a file a group, except in a set-group-ID folder of that group that
+    // anyone may create files in: there the user database must say so.
+    const bool anyoneGetsTheGroup = (folder.st_mode & S_ISGID) != 0 &&
+                                    folder.st_gid == archive.st_gid &&
+                                    (folder.st_mode & S_IWOTH) != 0;
+    return !anyoneGetsTheGroup || isMember(journal.st_uid, archive.st_gid);
+}
+
+// Gives a journal the archive's owner and group where this user may, else its group where it
+// may; with a group of its own, neither its group nor anyone else gets more than the archive
+// gives everyone but its owner. False when it would be more readable than the archive.
+bool matchArchive(int fd, const struct stat& archive)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (st.st_uid != archive.st_uid || st.st_gid != archive.st_gid) {
+        // Refused or not, what the journal ends up with decides its permissions below.
+        [[maybe_unused]] const bool given = ::fchown(fd, archive.st_uid, archive.st_gid) == 0 ||
+                                            st.st_gid == archive.st_gid ||
+                                            ::fchown(fd, uid_t(-1), archive.st_gid) == 0;
+        if (::fstat(fd, &st) != 0)
+            return false;
+    }
+    // Its writer can read and write the archive.
+    mode_t mode = st.st_uid == archive.st_uid ? archive.st_mode & 0600 : 0600;
+    if (st.st_gid == archive.st_gid) {
+        mode |= archive.st_mode & 0066;
+    } else {
+        const mode_t outside = (archive.st_mode >> 3) & archive.st_mode & 06;
+        mode |= (outside << 3) | outside;
+    }
+    return ::fchmod(fd, mode) == 0 || (st.st_mode & 0777 & ~mode) == 0;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The archive's owner, group and permissions, and those of its folder, which decide whose
+// journal it takes.
+struct Owners {
+    struct stat archive;
+    struct stat folder;
+};
+
+bool ownersOf(const QFile& file, Owners& owners)
+{
+    return ::fstat(file.handle(), &owners.archive) == 0 &&
+           ::stat(QFile::encodeName(QFileInfo(file.fileName()).absolutePath()).constData(),
+                  &owners.folder) == 0;
+}
+
+bool journalIsOurs(const struct stat& journal, const Owners& owners)
+{
+    return journalIsOurs(journal, owners.archive, owners.folder);
 }
 
 // Whether `card` is what a cut or undone write of `next` over `previous` can leave: every byte
@@ -173,15 +231,17 @@ bool RecordArchive::restoreJournal()
 {
     m_journalStuck = false;
     const QByteArray path = QFile::encodeName(journalPath(m_file.fileName()));
-    struct stat st, archive;
+    struct stat st;
+    Owners owners;
     if (::lstat(path.constData(), &st) != 0)
         return errno == ENOENT;
-    if (::fstat(m_file.handle(), &archive) != 0)
+    if (!ownersOf(m_file, owners))
         return false;
     // Anything that is not ours at the journal's name (a link, a pipe, a folder, another name of
-    // the archive or of any other file, a file of another user) is neither read, nor emptied, nor
-    // removed: the archive opens as it is, and an overwrite goes without a journal.
-    if (!journalIsOurs(st, archive))
+    // the archive or of any other file, a file of someone who could not write the archive) is
+    // neither read, nor emptied, nor removed: the archive opens as it is, and an overwrite goes
+    // without a journal.
+    if (!journalIsOurs(st, owners))
         return true;
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -190,7 +250,7 @@ bool RecordArchive::restoreJournal()
     QByteArray bytes(whole + 1, Qt::Uninitialized);
     qint64 got = 0;
     struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !sameFile(opened, st) || !journalIsOurs(opened, archive)) {
+    if (::fstat(fd, &opened) != 0 || !sameFile(opened, st) || !journalIsOurs(opened, owners)) {
         ::close(fd);
         return true; // replaced since: not ours either
     }
@@ -219,7 +279,7 @@ bool RecordArchive::restoreJournal()
             const QByteArrayView previous = view.sliced(JournalHeader, m_recordSize);
             const QByteArrayView next = view.sliced(JournalHeader + m_recordSize, m_recordSize);
             QByteArray card(m_recordSize, Qt::Uninitialized);
-            if (!readAt(m_file.handle(), qint64(offset), card.data(), m_recordSize))
+            if (!SafeFile::readAt(m_file.handle(), qint64(offset), card.data(), m_recordSize))
                 return false;
             if (card != previous && explainedBy(card, previous, next) &&
                 (!writeAt(qint64(offset), previous) || ::fsync(m_file.handle()) != 0))
@@ -242,23 +302,24 @@ RecordArchive::Journal RecordArchive::writeJournal(qint64 offset, const QByteArr
     bytes += previous;
     bytes += next;
     putNumber(bytes, crc32(bytes), 4);
-    struct stat archive, st;
-    if (::fstat(m_file.handle(), &archive) != 0)
+    struct stat st;
+    Owners owners;
+    if (!ownersOf(m_file, owners))
         return Journal::Failed;
-    // The journal holds cards: it is no more readable than the archive, whatever the umask.
-    const mode_t mode = archive.st_mode & 0666;
+    // The journal holds cards: it is no more readable than the archive, whatever the umask and
+    // the writer's group.
     const bool exists = ::lstat(path.constData(), &st) == 0;
     int fd = -1;
     if (exists) {
         // Only an empty journal of ours, left in a folder that refuses new names, is reused;
         // whatever else holds the name stays as it is, and the card is saved without one.
-        if (!journalIsOurs(st, archive) || st.st_size != 0)
+        if (!journalIsOurs(st, owners) || st.st_size != 0)
             return Journal::CannotCreate;
         fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat opened;
-        if (fd >= 0 && (::fstat(fd, &opened) != 0 || !sameFile(opened, st) ||
-                        !journalIsOurs(opened, archive) || opened.st_size != 0 ||
-                        (::fchmod(fd, mode) != 0 && (opened.st_mode & 0777 & ~mode) != 0))) {
+        if (fd >= 0 &&
+            (::fstat(fd, &opened) != 0 || !sameFile(opened, st) || !journalIsOurs(opened, owners) ||
+             opened.st_size != 0 || !matchArchive(fd, owners.archive))) {
             ::close(fd);
             return Journal::CannotCreate;
         }
@@ -275,13 +336,14 @@ RecordArchive::Journal RecordArchive::writeJournal(qint64 offset, const QByteArr
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0)
             return folderRefuses(errno) ? Journal::CannotCreate : Journal::Failed;
-        if (::fchmod(fd, mode) != 0) {
+        if (!matchArchive(fd, owners.archive)) {
             ::close(fd);
             ::unlink(path.constData());
             return Journal::Failed;
         }
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written =
+        SafeFile::writeAt(fd, 0, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (!written || !SafeFile::syncFolderOf(name)) {
         if (!removeJournal())
@@ -297,10 +359,11 @@ bool RecordArchive::removeJournal()
 {
     const QString name = journalPath(m_file.fileName());
     const QByteArray path = QFile::encodeName(name);
-    struct stat archive, st;
+    struct stat st;
+    Owners owners;
     if (::lstat(path.constData(), &st) != 0)
         return errno == ENOENT && SafeFile::syncFolderOf(name);
-    if (::fstat(m_file.handle(), &archive) != 0 || !journalIsOurs(st, archive))
+    if (!ownersOf(m_file, owners) || !journalIsOurs(st, owners))
         return false;
     int error = gFaults.journalUnlink ? gFaults.journalUnlink() : 0;
     if (error == 0 && ::unlink(path.constData()) != 0)
@@ -315,7 +378,7 @@ bool RecordArchive::removeJournal()
         return false;
     struct stat opened;
     const bool emptied = ::fstat(fd, &opened) == 0 && sameFile(opened, st) &&
-                         journalIsOurs(opened, archive) && ::ftruncate(fd, 0) == 0 &&
+                         journalIsOurs(opened, owners) && ::ftruncate(fd, 0) == 0 &&
                          ::fsync(fd) == 0;
     ::close(fd);
     return emptied;
@@ -326,16 +389,8 @@ bool RecordArchive::writeAt(qint64 offset, QByteArrayView bytes)
 {
     qint64 allowed = gFaults.archiveWrite ? gFaults.archiveWrite(offset, bytes.size()) : -1;
     const qint64 size = allowed < 0 ? bytes.size() : std::min<qint64>(allowed, bytes.size());
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(m_file.handle(), bytes.data() + done, size_t(size - done),
-                                   off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
+    if (!SafeFile::writeAt(m_file.handle(), offset, bytes.data(), size))
+        return false;
     if (size < bytes.size()) {
         errno = ENOSPC;
         return false;

@@ -21,13 +21,19 @@
 // old record back, so a record is always wholly old or wholly new. The old record goes back only
 // where the card on disk is the old one, the new one or a mix of the two: a journal of another
 // file, cut short, or naming no record boundary is dropped and writes nothing. Reading never
-// depends on removing the journal. The journal is no more readable than the archive.
+// depends on removing the journal. The journal is as private as the archive: it takes the
+// archive's group (and, written by the superuser, its owner) where the writer may give them, and
+// is otherwise readable by no one the archive is not.
 //
-// Only a regular file with no other name, made by the archive's owner or this user, is taken for
-// a journal. Anything else at its name (a link, another name of the archive or of any other file,
-// another user's file, a pipe, a folder) is never read, emptied nor removed: the archive opens
-// as it is, and an overwrite is saved without a journal. A journal kept after a failed save whose
-// put-back failed too refuses every further write until the archive is opened again.
+// Several clerks may share the folder: a journal is taken for one when it is a regular file with
+// no other name, made by someone who could have written the archive (its owner, this user, the
+// superuser, anyone where it is writable by all, a member of its group where it is
+// group-writable), so a card torn by any clerk's killed save is put back by whoever opens the
+// archive next. Anything else at its name (a link, another name of the archive or of any other
+// file, a file of someone who could not write the archive, a pipe, a folder) is never read,
+// emptied nor removed: the archive opens as it is, and an overwrite is saved without a journal. A
+// journal kept after a failed save whose put-back failed too refuses every further write until the
+// archive is opened again.
 //
 // In a folder where files can be changed but not created, an overwrite that cannot create its
 // journal is still saved, without one, as an append is; a journal that can be neither removed nor

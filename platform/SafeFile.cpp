@@ -31,6 +31,7 @@ QString systemError(int error)
 }
 
 std::function<bool(const QString&)> gFolderSyncFault;
+std::function<void()> gNamedFileHook;
 bool gAnonymousTemporaries = true;
 
 // No person names a file like this: the marker and six random letters or digits.
@@ -47,11 +48,65 @@ QString temporaryName(const QString& target)
     return name;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Where the file system has no locks, no write can take one to clear a leftover either: the new
+// file goes unlocked there and is never cleared by another write.
+bool lock(int fd)
+{
+    if (::flock(fd, LOCK_EX) == 0)
+        return true;
+    return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
+}
+
+// Takes the lock another process holds for a moment, waiting for it up to about `ms`.
+bool lockWithin(int fd, int ms)
+{
+    for (int waited = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= ms)
+            return false;
+        ::usleep(1000);
+    }
+    return true;
+}
+
+// The folder's lock, held by a write while it clears leftovers and creates its new file, until
+// that file is locked: a named new file found empty and unlocked under it belongs to no running
+// write. Held for an instant, so a write waits a little for it and otherwise goes on without it.
+class FolderLock
+{
+public:
+    explicit FolderLock(const QString& target)
+    {
+        const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+        m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0 && !lockWithin(m_fd, 200))
+            release();
+    }
+    ~FolderLock() { release(); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return m_fd >= 0; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 // Clears what a killed write of `target` left: a name with the marker, a regular file with one
-// link, made by this user, holding bytes and locked by no one. A running write holds the lock on
-// its new file from before its first byte until it is renamed or removed, so neither an empty
-// file nor a locked one can be left over.
-void removeStaleTemporaries(const QString& target)
+// link, made by this user and locked by no one. A running write holds the lock on its new file
+// from before its first byte until it is renamed or removed, and the folder's lock while the file
+// is created and not yet locked: an empty file is cleared only under the folder's lock.
+void removeStaleTemporaries(const QString& target, bool folderLocked)
 {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
@@ -70,9 +125,9 @@ void removeStaleTemporaries(const QString& target)
             continue;
         struct stat opened, named;
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
-            opened.st_uid == ::geteuid() && opened.st_size > 0 &&
+            opened.st_uid == ::geteuid() && (opened.st_size > 0 || folderLocked) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(stale.constData(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            sameFile(named, opened))
             ::unlink(stale.constData());
         ::close(fd); // releases the lock
     }
@@ -87,17 +142,15 @@ QString resolvedTarget(const QString& path)
     return info.isSymLink() ? path : info.filePath();
 }
 
-// Where the file system has no locks, no write can take one to clear a leftover either: the new
-// file goes unlocked there and is never cleared by another write.
-bool lock(int fd)
+// The name through which an anonymous file is given a name of its own.
+QByteArray selfLink(int fd)
 {
-    if (::flock(fd, LOCK_EX) == 0)
-        return true;
-    return errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
+    return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
-// The new file of one write: anonymous while it is filled where the file system allows it, and
-// under its marked name, locked, from the moment it has one.
+// The new file of one write: anonymous while it is filled where the file system allows it and
+// /proc can name it later, and otherwise under its marked name, locked, from the moment it has
+// one.
 class NewFile
 {
 public:
@@ -111,8 +164,10 @@ public:
         const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
         if (gAnonymousTemporaries) {
             m_fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-            // Locked before it has a name, so it is never seen unlocked.
-            if (m_fd >= 0 && lock(m_fd))
+            // Named later through /proc, which some containers and chroots lack. Locked before it
+            // has a name, so it is never seen unlocked.
+            struct stat link;
+            if (m_fd >= 0 && ::lstat(selfLink(m_fd).constData(), &link) == 0 && lock(m_fd))
                 return true;
             closeFd();
         }
@@ -128,10 +183,18 @@ public:
                 return false;
             }
             m_name = name;
-            // Empty until it is locked: a clearing write leaves it alone.
+            if (gNamedFileHook)
+                gNamedFileHook();
             if (!lock(m_fd)) {
                 setError(error, systemError(errno));
                 drop();
+                return false;
+            }
+            // Cleared before it was locked by a write that could not take the folder's lock (on
+            // another machine sharing the folder): the write fails rather than go on unseen.
+            if (!hasItsName()) {
+                m_name.clear();
+                setError(error, QStringLiteral("the new file was removed by another write"));
                 return false;
             }
             return true;
@@ -142,11 +205,38 @@ public:
 
     int fd() const { return m_fd; }
 
+    enum class Attributes { Given, NotPermitted, Failed };
+
+    // Gives the new file the old one's owner, group and permissions, where this user may.
+    Attributes takeAttributes(const struct stat& old, QString* error)
+    {
+        struct stat st;
+        if (::fstat(m_fd, &st) != 0) {
+            setError(error, systemError(errno));
+            return Attributes::Failed;
+        }
+        if ((st.st_uid != old.st_uid || st.st_gid != old.st_gid) &&
+            ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            return Attributes::NotPermitted;
+        if (::fchmod(m_fd, old.st_mode & 0777) != 0) {
+            setError(error, systemError(errno));
+            return Attributes::Failed;
+        }
+        return Attributes::Given;
+    }
+
     // Puts the whole new file in place of the old one.
     bool replace(QString* error)
     {
         if (m_name.isEmpty() && !materialize(error))
             return false;
+        // Nothing this program runs clears a locked file; whatever else took its name away, the
+        // write fails rather than put that in place.
+        if (!hasItsName()) {
+            m_name.clear();
+            setError(error, QStringLiteral("the new file was removed while it was written"));
+            return false;
+        }
         if (::rename(QFile::encodeName(m_name).constData(),
                      QFile::encodeName(m_target).constData()) != 0) {
             setError(error, systemError(errno));
@@ -160,18 +250,25 @@ public:
     // Removes the new file and its name, if it has one; never any other.
     void drop()
     {
-        if (!m_name.isEmpty())
+        if (!m_name.isEmpty() && hasItsName())
             ::unlink(QFile::encodeName(m_name).constData());
         m_name.clear();
         closeFd();
     }
 
 private:
+    bool hasItsName() const
+    {
+        struct stat named, opened;
+        return ::lstat(QFile::encodeName(m_name).constData(), &named) == 0 &&
+               ::fstat(m_fd, &opened) == 0 && sameFile(named, opened);
+    }
+
     // An anonymous file gets a marked name first: rename() is the one call that replaces a file
     // whole.
     bool materialize(QString* error)
     {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        const QByteArray self = selfLink(m_fd);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const QString name = temporaryName(m_target);
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
@@ -198,7 +295,80 @@ private:
     int m_fd = -1;
 };
 
+// Copies the whole new file into the old one itself, for a writer who may not give a new file
+// the old one's owner or group: the file keeps both, so no one who could read or write it loses
+// that. Its room is taken before the first byte changes, so a full disk leaves it as it was; a
+// write killed in the middle of the copy can leave it part new, part old.
+bool writeThrough(const QByteArray& target, const struct stat& old, int from, qint64 size,
+                  QString* error)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, systemError(errno));
+        return false;
+    }
+    const auto fail = [&](const QString& why) {
+        ::close(fd);
+        setError(error, why);
+        return false;
+    };
+    // Two such writes of one file go one after the other; a file another program keeps locked
+    // is not waited for long.
+    struct stat st;
+    if (!lockWithin(fd, 2000) && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL)
+        return fail(errno == EWOULDBLOCK ? QStringLiteral("the file is in use")
+                                         : systemError(errno));
+    if (::fstat(fd, &st) != 0)
+        return fail(systemError(errno));
+    if (!sameFile(st, old) || !S_ISREG(st.st_mode))
+        return fail(QStringLiteral("the file was replaced while it was written"));
+    if (size > st.st_size) {
+        if (const int e = ::posix_fallocate(fd, st.st_size, off_t(size - st.st_size)); e != 0) {
+            // A reservation cut short may have grown the file: it goes back to its old end.
+            const bool shrunk = ::ftruncate(fd, st.st_size) == 0;
+            return fail(systemError(shrunk ? e : errno));
+        }
+    }
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (qint64 offset = 0; offset < size; offset += buffer.size()) {
+        const qint64 n = std::min<qint64>(buffer.size(), size - offset);
+        if (!readAt(from, offset, buffer.data(), n) || !writeAt(fd, offset, buffer.constData(), n))
+            return fail(systemError(errno));
+    }
+    if (::ftruncate(fd, off_t(size)) != 0 || ::fsync(fd) != 0)
+        return fail(systemError(errno));
+    ::close(fd);
+    return true;
+}
+
 } // namespace
+
+namespace {
+// Moves `size` bytes at `offset` through `call`, pread() or pwrite(), however many calls it takes.
+template <typename Call, typename Data>
+bool transferAt(Call call, int fd, qint64 offset, Data* data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t n = call(fd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+} // namespace
+
+bool readAt(int fd, qint64 offset, char* data, qint64 size)
+{
+    return transferAt(::pread, fd, offset, data, size);
+}
+
+bool writeAt(int fd, qint64 offset, const char* data, qint64 size)
+{
+    return transferAt(::pwrite, fd, offset, data, size);
+}
 
 bool syncFolderOf(const QString& path)
 {
@@ -248,16 +418,15 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
         setError(error, systemError(errno));
         return false;
     }
-    removeStaleTemporaries(target);
 
-    // The new file is never more readable than the old one, and takes its permissions; a first
-    // one gets what the user's umask gives.
+    // The new file is never more readable than the old one; a first one gets what the user's
+    // umask gives.
     NewFile newFile(target);
-    if (!newFile.create(exists ? 0600 : 0666, error))
-        return false;
-    if (exists && ::fchmod(newFile.fd(), old.st_mode & 0777) != 0) {
-        setError(error, systemError(errno));
-        return false;
+    {
+        FolderLock folder(target);
+        removeStaleTemporaries(target, folder.held());
+        if (!newFile.create(exists ? 0600 : 0666, error))
+            return false;
     }
     QFile file;
     if (!file.open(newFile.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
@@ -277,9 +446,21 @@ bool write(const QString& path, const std::function<bool(QIODevice&)>& fill, QSt
     struct stat st;
     if (::fstat(newFile.fd(), &st) != 0 || st.st_size < file.pos())
         return fail(QStringLiteral("the file was not written whole"));
+    const qint64 size = st.st_size;
     file.close();
     if (::fsync(newFile.fd()) != 0) {
         setError(error, systemError(errno));
+        return false;
+    }
+    // The file keeps its owner, group and permissions, so no one who could read or write it
+    // loses that; where this user may not give them to a new file, the old one is written
+    // through.
+    switch (exists ? newFile.takeAttributes(old, error) : NewFile::Attributes::Given) {
+    case NewFile::Attributes::Given:
+        break;
+    case NewFile::Attributes::NotPermitted:
+        return writeThrough(targetName, old, newFile.fd(), size, error);
+    case NewFile::Attributes::Failed:
         return false;
     }
     if (!newFile.replace(error))
@@ -301,6 +482,11 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
 void setAnonymousTemporaries(bool allowed)
 {
     gAnonymousTemporaries = allowed;
+}
+
+void setNamedFileCreatedHook(std::function<void()> hook)
+{
+    gNamedFileHook = std::move(hook);
 }
 
 } // namespace SafeFile

@@ -1,44 +1,50 @@
-// Writes a whole file by name as the program does, with no anonymous new files, as on a file
-// system without them: "write" writes it `count` times, as a second copy of the program would;
-// "killed" dies half-way through filling the new file, as a process killed by the user or the
-// system.
-#include <QCoreApplication>
+// Writes a whole file by name as the program does: file_writer <path> <text> <count> <mode>
+// writes <text> repeated 4096 times, <count> times over. Modes:
+//   anonymous         as the program does, anonymous new files where the file system has them
+//   write             with named new files, as on a file system without anonymous ones
+//   killed            dies half-way through filling its new file, as a process killed by the
+//                     user or the system
+//   killed-unlocked   dies between creating its named new file and locking it
+//   paused-unlocked   stops there until it is continued, then goes on
 #include <QFileDevice>
 
 #include <csignal>
-#include <cstdio>
+#include <unistd.h>
 
+#include "HelperMain.h"
 #include "platform/SafeFile.h"
+
+// Leak checking needs /proc, which a test hides from this program.
+extern "C" const char* __lsan_default_options()
+{
+    return ::access("/proc/self", F_OK) == 0 ? "" : "detect_leaks=0";
+}
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 5)
-        return 2;
-    const QString path = args[1];
-    const QByteArray content = args[2].toUtf8().repeated(4096);
-    const int count = args[3].toInt();
-    const bool killed = args[4] == QLatin1String("killed");
-    SafeFile::setAnonymousTemporaries(false);
-    for (int i = 0; i < count; ++i) {
-        QString error;
-        const bool written = SafeFile::write(
-            path,
-            [&](QIODevice& file) {
-                if (!killed)
-                    return file.write(content) == content.size();
-                const QByteArray half = content.left(content.size() / 2);
-                if (file.write(half) != half.size() || !static_cast<QFileDevice&>(file).flush())
-                    return false;
-                ::raise(SIGKILL);
-                return false;
-            },
-            &error);
-        if (!written) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
+    return Helper::run(argc, argv, 4, 4, [](const QStringList& args) {
+        const QString path = args[0];
+        const QByteArray content = args[1].toUtf8().repeated(4096);
+        const QString mode = args[3];
+        const bool killed = mode == QLatin1String("killed");
+        SafeFile::setAnonymousTemporaries(mode == QLatin1String("anonymous"));
+        if (mode.endsWith(QLatin1String("-unlocked"))) {
+            const int signal = mode.startsWith(QLatin1String("killed")) ? SIGKILL : SIGSTOP;
+            SafeFile::setNamedFileCreatedHook([signal] { ::raise(signal); });
         }
-    }
-    return 0;
+        return Helper::repeat(args[2].toInt(), [&](int, QString* error) {
+            return SafeFile::write(
+                path,
+                [&](QIODevice& file) {
+                    if (!killed)
+                        return file.write(content) == content.size();
+                    const QByteArray half = content.left(content.size() / 2);
+                    if (file.write(half) != half.size() || !static_cast<QFileDevice&>(file).flush())
+                        return false;
+                    ::raise(SIGKILL);
+                    return false;
+                },
+                error);
+        });
+    });
 }

@@ -13,6 +13,7 @@
 
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "OtherClerks.h"
 #include "TestSupport.h"
 #include "platform/FixedText.h"
 #include "platform/RecordArchive.h"
@@ -43,6 +44,12 @@ private slots:
     void journalNameNotOursLeftAlone();
     void journalModeFollowsArchive_data();
     void journalModeFollowsArchive();
+    void killedSaveOfAnotherClerkPutBack_data();
+    void killedSaveOfAnotherClerkPutBack();
+    void journalTrustedFromWhoCouldWrite_data();
+    void journalTrustedFromWhoCouldWrite();
+    void journalOfAnotherClerkAsPrivateAsArchive_data();
+    void journalOfAnotherClerkAsPrivateAsArchive();
     void writeAfterKeptJournalRefused();
     void folderRefusingNewNames();
     void positionAfterRestore();
@@ -136,22 +143,18 @@ void TestArchive::readOnlyFileUntouched()
     QVERIFY(QFileInfo(env.file("2013.bol")).isDir());
 
     // A file that may be read but not written, opened by another process as a plain user: root
-    // ignores file permissions, so there the process gives itself up to "nobody" first.
-    const QString path = env.file("2014.bol");
+    // ignores file permissions, so there the process gives itself up to "nobody" first, from a
+    // copy of the helper that user can reach.
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QString folder = place.folder("clerks", 0755);
+    const QString path = folder + "/2014.bol";
     putFile(path, QByteArray(25, 'x'));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(env.folder(), QFile::ReadOwner | QFile::WriteOwner |
-                                                    QFile::ExeOwner | QFile::ReadOther |
-                                                    QFile::ExeOther));
     QProcess appender;
-    if (::geteuid() == 0) {
-        appender.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(9);
-        });
-    }
-    appender.start(QCoreApplication::applicationDirPath() + "/archive_appender",
-                   {path, "10", "1", "A"});
+    if (::geteuid() == 0)
+        runAs(appender, Clerks::Nobody);
+    appender.start(place.program("archive_appender"), {path, "10", "1", "A"});
     QVERIFY(appender.waitForFinished(30000));
     QCOMPARE(appender.exitStatus(), QProcess::NormalExit);
     QCOMPARE(appender.exitCode(), 1); // its open failed
@@ -467,65 +470,75 @@ void TestArchive::journalNameNotOursLeftAlone_data()
 void TestArchive::journalNameNotOursLeftAlone()
 {
     QFETCH(QString, kind);
-    for (const bool refusing : {false, true}) {
-        TestEnvironment env;
-        const QString path = env.file("2014.bol");
-        const QString journal = RecordArchive::journalPath(path);
-        QVERIFY(QDir(env.folder()).mkdir("elsewhere"));
-        const QString other = env.file("elsewhere/file");
-        const QByteArray cards = QByteArray(100, 'C') + QByteArray(100, 'B');
-        putFile(path, cards);
-        // Put back, it would bring the O's over the first card.
-        const QByteArray otherBytes = craftedJournal(0, QByteArray(100, 'O'), QByteArray(100, 'C'));
-        const QByteArray journalName = QFile::encodeName(journal);
-        if (kind == "link to a journal") {
-            putFile(other, otherBytes);
-            QVERIFY(QFile::link(other, journal));
-        } else if (kind == "dangling link") {
-            QVERIFY(QFile::link(other, journal));
-        } else if (kind == "hard link to the archive") {
-            QCOMPARE(::link(QFile::encodeName(path).constData(), journalName.constData()), 0);
-        } else if (kind == "hard link to a journal") {
-            putFile(other, otherBytes);
-            QCOMPARE(::link(QFile::encodeName(other).constData(), journalName.constData()), 0);
-        } else if (kind == "journal of another user") {
-            putFile(journal, otherBytes);
-            if (::chown(journalName.constData(), 65534, 65534) != 0)
-                QSKIP("giving a file to another user needs the superuser");
-        } else if (kind == "pipe") {
-            QCOMPARE(::mkfifo(journalName.constData(), 0600), 0);
-        } else {
-            QVERIFY(QDir(env.folder()).mkdir(QFileInfo(journal).fileName()));
+    // Also beside another clerk's archive that every clerk may write, where any clerk's journal
+    // is put back: none of these is one.
+    const bool canShare = ::geteuid() == 0 && kind != "journal of another user";
+    for (const bool shared : {false, true})
+        for (const bool refusing : {false, true}) {
+            if (shared && !canShare)
+                continue;
+            TestEnvironment env;
+            const QString path = env.file("2014.bol");
+            const QString journal = RecordArchive::journalPath(path);
+            QVERIFY(QDir(env.folder()).mkdir("elsewhere"));
+            const QString other = env.file("elsewhere/file");
+            const QByteArray cards = QByteArray(100, 'C') + QByteArray(100, 'B');
+            putFile(path, cards);
+            if (shared)
+                QVERIFY(giveTo(path, Clerks::Daemon.uid, Clerks::Users, 0666));
+            // Put back, it would bring the O's over the first card.
+            const QByteArray otherBytes =
+                craftedJournal(0, QByteArray(100, 'O'), QByteArray(100, 'C'));
+            const QByteArray journalName = QFile::encodeName(journal);
+            if (kind == "link to a journal") {
+                putFile(other, otherBytes);
+                QVERIFY(QFile::link(other, journal));
+            } else if (kind == "dangling link") {
+                QVERIFY(QFile::link(other, journal));
+            } else if (kind == "hard link to the archive") {
+                QCOMPARE(::link(QFile::encodeName(path).constData(), journalName.constData()), 0);
+            } else if (kind == "hard link to a journal") {
+                putFile(other, otherBytes);
+                QCOMPARE(::link(QFile::encodeName(other).constData(), journalName.constData()), 0);
+            } else if (kind == "journal of another user") {
+                putFile(journal, otherBytes);
+                if (::chown(journalName.constData(), 65534, 65534) != 0)
+                    QSKIP("giving a file to another user needs the superuser");
+            } else if (kind == "pipe") {
+                QCOMPARE(::mkfifo(journalName.constData(), 0600), 0);
+            } else {
+                QVERIFY(QDir(env.folder()).mkdir(QFileInfo(journal).fileName()));
+            }
+            struct stat before;
+            QCOMPARE(::lstat(journalName.constData(), &before), 0);
+            const RecordArchive::Faults refusingNames{
+                {}, [] { return EACCES; }, [] { return EACCES; }};
+            ScopedHook<RecordArchive::Faults> faults(
+                RecordArchive::setFaults, refusing ? refusingNames : RecordArchive::Faults{});
+
+            QByteArray card;
+            QVERIFY(withArchive(path, 100, [&](RecordArchive& a) {
+                return a.count() == 2 && a.seek(0) && a.read(card);
+            }));
+            QCOMPARE(card, QByteArray(100, 'C'));
+            QCOMPARE(fileBytes(path), cards);
+            QVERIFY(withArchive(path, 100, [](RecordArchive& a) {
+                return a.seek(1) && a.write(QByteArray(100, 'D'));
+            }));
+            QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'D'));
+
+            struct stat after;
+            QCOMPARE(::lstat(journalName.constData(), &after), 0);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_nlink, before.st_nlink);
+            if (kind == "link to a journal" || kind == "hard link to a journal")
+                QCOMPARE(fileBytes(other), otherBytes);
+            if (kind == "journal of another user")
+                QCOMPARE(fileBytes(journal), otherBytes);
+            if (kind == "dangling link")
+                QVERIFY(!QFileInfo::exists(other));
         }
-        struct stat before;
-        QCOMPARE(::lstat(journalName.constData(), &before), 0);
-        const RecordArchive::Faults refusingNames{{}, [] { return EACCES; }, [] { return EACCES; }};
-        ScopedHook<RecordArchive::Faults> faults(
-            RecordArchive::setFaults, refusing ? refusingNames : RecordArchive::Faults{});
-
-        QByteArray card;
-        QVERIFY(withArchive(path, 100, [&](RecordArchive& a) {
-            return a.count() == 2 && a.seek(0) && a.read(card);
-        }));
-        QCOMPARE(card, QByteArray(100, 'C'));
-        QCOMPARE(fileBytes(path), cards);
-        QVERIFY(withArchive(path, 100, [](RecordArchive& a) {
-            return a.seek(1) && a.write(QByteArray(100, 'D'));
-        }));
-        QCOMPARE(fileBytes(path), QByteArray(100, 'C') + QByteArray(100, 'D'));
-
-        struct stat after;
-        QCOMPARE(::lstat(journalName.constData(), &after), 0);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(after.st_nlink, before.st_nlink);
-        if (kind == "link to a journal" || kind == "hard link to a journal")
-            QCOMPARE(fileBytes(other), otherBytes);
-        if (kind == "journal of another user")
-            QCOMPARE(fileBytes(journal), otherBytes);
-        if (kind == "dangling link")
-            QVERIFY(!QFileInfo::exists(other));
-    }
 }
 
 void TestArchive::journalModeFollowsArchive_data()
@@ -553,6 +566,183 @@ void TestArchive::journalModeFollowsArchive()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(RecordArchive::journalPath(path)).constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), archiveMode);
+}
+
+void TestArchive::killedSaveOfAnotherClerkPutBack_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("archiveMode");
+    QTest::addColumn<uint>("group");       // of the folder and the archive
+    QTest::addColumn<bool>("sharesGroup"); // whether the second clerk is of that group
+    QTest::newRow("archive 0666 in a 0777 folder") << 0777 << 0666 << uint(1) << false;
+    QTest::newRow("group-writable folder of the clerks' group")
+        << 0770 << 0660 << uint(Clerks::Users) << true;
+    QTest::newRow("set-group-ID folder of the clerks' group")
+        << 02770 << 0660 << uint(Clerks::Users) << true;
+}
+
+// Two clerks on one folder: a card torn by one clerk's killed save is put back when the other
+// opens the archive, and the other's later save is not undone when the first opens it again.
+void TestArchive::killedSaveOfAnotherClerkPutBack()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, archiveMode);
+    QFETCH(uint, group);
+    QFETCH(bool, sharesGroup);
+    if (::geteuid() != 0)
+        QSKIP("acting as other clerks needs the superuser");
+    const SharedPlace place;
+    const QString folder = place.folder("office", mode_t(folderMode), 0, gid_t(group));
+    QVERIFY(!folder.isEmpty());
+    const QString path = folder + "/2014.bol";
+    const QString journal = RecordArchive::journalPath(path);
+    const QByteArray a(100, 'A'), b(100, 'B'), c(100, 'C');
+    putFile(path, a + b + c);
+    // Clerk A owns the archive.
+    QVERIFY(giveTo(path, Clerks::Daemon.uid, gid_t(group), mode_t(archiveMode)));
+    const Clerk clerkA = Clerks::Daemon;
+    const Clerk clerkB = sharesGroup ? Clerks::Bin : Clerks::BinAlone;
+    const QString appender = place.program("archive_appender");
+
+    // B's save of card 2 is killed half-way.
+    const Outcome killed =
+        runAs(clerkB, place.program("archive_killed_writer"), {path, "100", "torn", "2"});
+    QVERIFY2(killed.killed(), killed.errors.constData());
+    QCOMPARE(fileBytes(path), a + QByteArray(50, 'N') + QByteArray(50, 'B') + c);
+    QVERIFY(QFileInfo::exists(journal));
+
+    // A opens the archive: card 2 is whole again.
+    Outcome opened = runAs(clerkA, appender, {path, "100", "0", "-"});
+    QVERIFY2(opened.succeeded(), opened.errors.constData());
+    QCOMPARE(fileBytes(path), a + b + c);
+    QVERIFY(!QFileInfo::exists(journal));
+
+    // A saves card 2 and is told so; B opens the archive again.
+    const Outcome saved = runAs(clerkA, appender, {path, "100", "1", "Z", "2"});
+    QVERIFY2(saved.succeeded(), saved.errors.constData());
+    opened = runAs(clerkB, appender, {path, "100", "0", "-"});
+    QVERIFY2(opened.succeeded(), opened.errors.constData());
+    QCOMPARE(fileBytes(path), a + QByteArray(100, 'Z') + c);
+    QVERIFY(!QFileInfo::exists(journal));
+}
+
+void TestArchive::journalTrustedFromWhoCouldWrite_data()
+{
+    // The archive is clerk A's (daemon); the journal names card 2.
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<uint>("group"); // of the folder and the archive
+    QTest::addColumn<int>("archiveMode");
+    QTest::addColumn<uint>("journalOwner");
+    QTest::addColumn<uint>("journalGroup");
+    QTest::addColumn<bool>("putBack");
+    const uint daemon = Clerks::Daemon.uid, bin = Clerks::Bin.uid, users = Clerks::Users;
+    QTest::newRow("writable by all: any clerk's")
+        << 0777 << uint(daemon) << 0666 << bin << uint(bin) << true;
+    QTest::newRow("group-writable: a clerk's of its group")
+        << 0770 << users << 0660 << bin << users << true;
+    QTest::newRow("set-group-ID folder: a clerk's of its group")
+        << 02770 << users << 0660 << bin << users << true;
+    QTest::newRow("its owner's") << 0777 << users << 0644 << daemon << uint(daemon) << true;
+    QTest::newRow("its group may only read") << 0770 << users << 0640 << bin << users << false;
+    QTest::newRow("group-writable: of another group")
+        << 0770 << users << 0660 << bin << uint(bin) << false;
+    QTest::newRow("others may only read") << 0777 << users << 0644 << bin << uint(bin) << false;
+    // There anyone can make a file of the folder's group: nobody is not of it.
+    QTest::newRow("set-group-ID folder open to all: not of its group")
+        << 02777 << users << 0660 << uint(Clerks::Nobody.uid) << users << false;
+}
+
+// A journal is put back when it was made by someone who could have written the archive, and
+// left alone when not: a crafted one gives no one more than they could do to the archive.
+void TestArchive::journalTrustedFromWhoCouldWrite()
+{
+    QFETCH(int, folderMode);
+    QFETCH(uint, group);
+    QFETCH(int, archiveMode);
+    QFETCH(uint, journalOwner);
+    QFETCH(uint, journalGroup);
+    QFETCH(bool, putBack);
+    if (::geteuid() != 0)
+        QSKIP("giving files to other clerks needs the superuser");
+    const SharedPlace place;
+    const QString folder = place.folder("office", mode_t(folderMode), 0, gid_t(group));
+    QVERIFY(!folder.isEmpty());
+    const QString path = folder + "/Esecutori.pro";
+    const QString journal = RecordArchive::journalPath(path);
+    const QByteArray torn = QByteArray(100, 'A') + QByteArray(50, 'N') + QByteArray(50, 'B');
+    putFile(path, torn);
+    QVERIFY(giveTo(path, Clerks::Daemon.uid, gid_t(group), mode_t(archiveMode)));
+    const QByteArray bytes = craftedJournal(100, QByteArray(100, 'B'), QByteArray(100, 'N'));
+    putFile(journal, bytes);
+    QVERIFY(giveTo(journal, uid_t(journalOwner), gid_t(journalGroup), 0600));
+
+    QVERIFY(withArchive(path, 100, [](RecordArchive& a) { return a.count() == 2; }));
+    if (putBack) {
+        QCOMPARE(fileBytes(path), QByteArray(100, 'A') + QByteArray(100, 'B'));
+        QVERIFY(!QFileInfo::exists(journal));
+    } else {
+        QCOMPARE(fileBytes(path), torn);
+        QCOMPARE(fileBytes(journal), bytes);
+    }
+}
+
+void TestArchive::journalOfAnotherClerkAsPrivateAsArchive_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<uint>("archiveOwner");
+    QTest::addColumn<uint>("archiveGroup"); // also the folder's
+    QTest::addColumn<int>("archiveMode");
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<uint>("journalOwner");
+    QTest::addColumn<uint>("journalGroup");
+    QTest::addColumn<int>("journalMode");
+    const uint daemon = Clerks::Daemon.uid, bin = Clerks::Bin.uid, users = Clerks::Users;
+    QTest::newRow("a clerk of its group")
+        << 0770 << daemon << users << 0660 << "bin" << bin << users << 0660;
+    QTest::newRow("set-group-ID folder")
+        << 02770 << daemon << users << 0660 << "bin" << bin << users << 0660;
+    QTest::newRow("readable by all")
+        << 0775 << daemon << users << 0664 << "bin" << bin << users << 0664;
+    // The writer may not give it the archive's group: no one gets more from the journal's group
+    // or as anyone else than the archive gives everyone but its owner.
+    QTest::newRow("writable by all, writer not of its group")
+        << 0777 << daemon << users << 0666 << "bin alone" << bin << bin << 0666;
+    QTest::newRow("its group shut out, writer not of it")
+        << 0777 << daemon << users << 0606 << "bin alone" << bin << bin << 0600;
+    QTest::newRow("the superuser") << 0777 << uint(Clerks::Nobody.uid) << users << 0640 << "root"
+                                   << uint(Clerks::Nobody.uid) << users << 0640;
+}
+
+// The journal holds two cards: another clerk's is as private as the archive, group included.
+void TestArchive::journalOfAnotherClerkAsPrivateAsArchive()
+{
+    QFETCH(int, folderMode);
+    QFETCH(uint, archiveOwner);
+    QFETCH(uint, archiveGroup);
+    QFETCH(int, archiveMode);
+    QFETCH(QString, writer);
+    QFETCH(uint, journalOwner);
+    QFETCH(uint, journalGroup);
+    QFETCH(int, journalMode);
+    if (::geteuid() != 0)
+        QSKIP("acting as other clerks needs the superuser");
+    const SharedPlace place;
+    const QString folder = place.folder("office", mode_t(folderMode), 0, gid_t(archiveGroup));
+    QVERIFY(!folder.isEmpty());
+    const QString path = folder + "/2014.bol";
+    putFile(path, QByteArray(200, 'A'));
+    QVERIFY(giveTo(path, uid_t(archiveOwner), gid_t(archiveGroup), mode_t(archiveMode)));
+    const Clerk clerk = writer == "bin"         ? Clerks::Bin
+                        : writer == "bin alone" ? Clerks::BinAlone
+                                                : Clerks::Root;
+    const Outcome killed =
+        runAs(clerk, place.program("archive_killed_writer"), {path, "100", "journal", "2"});
+    QVERIFY2(killed.killed(), killed.errors.constData());
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(RecordArchive::journalPath(path)).constData(), &st), 0);
+    QCOMPARE(uint(st.st_uid), journalOwner);
+    QCOMPARE(uint(st.st_gid), journalGroup);
+    QCOMPARE(int(st.st_mode & 07777), journalMode);
 }
 
 // A failed save whose put-back failed too keeps its journal, the only whole copy of the old card:
@@ -677,7 +867,8 @@ void TestArchive::failedFolderSyncFailsTheSave()
 
 // A write killed while filling its new file leaves it under a marked name: the next write of that
 // name clears it, and nothing else: not the clerk's copies, not another file's, not one another
-// write is filling, not one with another name for it.
+// write is filling, not one with another name for it, not another user's, not a name whose six
+// characters are not all letters and digits.
 void TestArchive::onlyLeftoversOfKilledWritesCleared()
 {
     TestEnvironment env;
@@ -686,18 +877,31 @@ void TestArchive::onlyLeftoversOfKilledWritesCleared()
     killedWrite(ini);
     const QStringList leftovers = QDir(env.folder()).entryList({"Quorvida.ini.quorvida-tmp-*"});
     QCOMPARE(leftovers.size(), 1);
+    // An empty one, as a write killed before its first byte leaves it, goes too.
+    putFile(env.file("Quorvida.ini.quorvida-tmp-Empty1"), "");
 
-    const QStringList kept = {"Quorvida.ini.bak",
-                              "Quorvida.ini.Ab1Cd",
-                              "Quorvida.ini.Ab1Cd2",
-                              "Quorvida.ini.zzzzzz",
-                              "Other.ini",
-                              "Other.ini.quorvida-tmp-Ab1Cd2",
-                              "Quorvida.ini.quorvida-tmp-Empty1",
-                              "Quorvida.ini.quorvida-tmp-Lockd1",
-                              "Quorvida.ini.quorvida-tmp-Ab1Cd2x"};
+    QStringList kept = {"Quorvida.ini.bak",
+                        "Quorvida.ini.Ab1Cd",
+                        "Quorvida.ini.Ab1Cd2",
+                        "Quorvida.ini.zzzzzz",
+                        "Other.ini",
+                        "Other.ini.quorvida-tmp-Ab1Cd2",
+                        "Quorvida.ini.quorvida-tmp-Lockd1",
+                        "Quorvida.ini.quorvida-tmp-Ab1Cd2x",
+                        "Quorvida.ini.quorvida-tmp-Ab-Cd2",
+                        "Quorvida.ini.quorvida-tmp-Ab.Cd2",
+                        "Quorvida.ini.quorvida-tmp-Ab_Cd2",
+                        "Quorvida.ini.quorvida-tmp-Ab Cd2",
+                        "Quorvida.ini.quorvida-tmp-Àb1Cd2"};
     for (const QString& name : kept)
-        putFile(env.file(name), name == "Quorvida.ini.quorvida-tmp-Empty1" ? "" : "x");
+        putFile(env.file(name), "x");
+    // Left by another clerk's killed write: theirs to clear.
+    const QString theirs = env.file("Quorvida.ini.quorvida-tmp-Thei12");
+    putFile(theirs, "x");
+    if (::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0)
+        kept.append(QFileInfo(theirs).fileName());
+    else
+        QFile::remove(theirs);
     QVERIFY(QDir(env.folder()).mkdir("Quorvida.ini.quorvida-tmp-Fold01"));
     QVERIFY(QFile::link(env.file("Other.ini"), env.file("Quorvida.ini.quorvida-tmp-Link01")));
     QVERIFY(QFile::link(env.file("Other.ini.quorvida-tmp-Ab1Cd2"),
@@ -723,8 +927,7 @@ void TestArchive::onlyLeftoversOfKilledWritesCleared()
     expected.sort();
     QCOMPARE(left, expected);
     for (const QString& name : kept)
-        QCOMPARE(fileBytes(env.file(name)),
-                 QByteArray(name == "Quorvida.ini.quorvida-tmp-Empty1" ? "" : "x"));
+        QCOMPARE(fileBytes(env.file(name)), QByteArray("x"));
     QCOMPARE(fileBytes(ini), QByteArray("[b]\n"));
 
     // Its writer gone, the next write clears it.
