@@ -81,9 +81,7 @@ QByteArray checked(const FixedRecord& card, const char* kind)
     return card.bytes();
 }
 
-} // namespace
-
-QByteArray slip(int index)
+TSchedaBollettino slipCard(int index)
 {
     using S = TSchedaBollettino;
     QRandomGenerator random(quint32(index) + 1);
@@ -124,10 +122,10 @@ QByteArray slip(int index)
     card.setFlag(S::Annuale, index % 3 == 1);
     card.setFlag(S::Integrazione, index % 3 == 2);
     attachments(card, S::File01, S::Desc01, index);
-    return checked(card, "slip");
+    return card;
 }
 
-QByteArray payer(int index)
+TSchedaEsecutore payerCard(int index)
 {
     using P = TSchedaEsecutore;
     QRandomGenerator random(quint32(index) + 1);
@@ -170,6 +168,32 @@ QByteArray payer(int index)
     full(card, P::Note, QStringLiteral("Preferisce essere chiamato in ufficio, mai di sabato"));
     card.setFlag(P::Ricontatta, true);
     attachments(card, P::File01, P::Desc01, index);
+    return card;
+}
+
+} // namespace
+
+QByteArray slip(int index)
+{
+    return checked(slipCard(index), "slip");
+}
+
+QByteArray payer(int index)
+{
+    return checked(payerCard(index), "payer");
+}
+
+QByteArray slip(int index, const QString& notes)
+{
+    TSchedaBollettino card = slipCard(index);
+    card.setText(TSchedaBollettino::Note, notes);
+    return checked(card, "slip");
+}
+
+QByteArray payer(int index, const QString& notes)
+{
+    TSchedaEsecutore card = payerCard(index);
+    card.setText(TSchedaEsecutore::Note, notes);
     return checked(card, "payer");
 }
 

@@ -10,5 +10,9 @@ namespace FullCards {
 
 QByteArray slip(int index);
 QByteArray payer(int index);
+// The same card with other notes, cut to the field's capacity: cards that give lines alike up to
+// their notes.
+QByteArray slip(int index, const QString& notes);
+QByteArray payer(int index, const QString& notes);
 
 } // namespace FullCards
