@@ -75,23 +75,20 @@ bool sameKey(const KeyedLine& a, const KeyedLine& b)
            a.length == b.length;
 }
 
-bool keyLess(const KeyedLine& a, const KeyedLine& b)
+// Negative, zero or positive as the key of `a` is less than, equal to or greater than that of `b`.
+int compareKeys(const KeyedLine& a, const KeyedLine& b)
 {
     for (int i = 0; i < KeyWords; ++i)
         if (a.key[i] != b.key[i])
-            return a.key[i] < b.key[i];
-    return a.length < b.length;
+            return a.key[i] < b.key[i] ? -1 : 1;
+    return a.length == b.length ? 0 : a.length < b.length ? -1 : 1;
 }
 
 // Equal keys keep list order.
 bool keyThenIndexLess(const KeyedLine& a, const KeyedLine& b)
 {
-    for (int i = 0; i < KeyWords; ++i)
-        if (a.key[i] != b.key[i])
-            return a.key[i] < b.key[i];
-    if (a.length != b.length)
-        return a.length < b.length;
-    return a.index < b.index;
+    const int c = compareKeys(a, b);
+    return c != 0 ? c < 0 : a.index < b.index;
 }
 
 void setWindowKey(KeyedLine& entry, const QString& line, qsizetype from)
@@ -319,7 +316,7 @@ private:
         size_t rank[Most];
         std::iota(rank, rank + found, size_t(0));
         std::sort(rank, rank + found, [&](size_t a, size_t b) {
-            return keyLess(m_entries[kinds[a]], m_entries[kinds[b]]);
+            return compareKeys(m_entries[kinds[a]], m_entries[kinds[b]]) < 0;
         });
         size_t at[Most];
         for (size_t r = 0, offset = 0; r < found; ++r) {
