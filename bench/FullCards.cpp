@@ -13,22 +13,25 @@
 
 namespace FullCards {
 
+QString filled(const QString& words, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += words + u' ';
+    text.truncate(length);
+    if (text.endsWith(u' '))
+        text[length - 1] = u'.';
+    return text;
+}
+
 namespace {
 
 namespace T = SampleText;
 
-// `words` repeated to exactly the field's capacity, never ending on a blank (which the store
-// would trim away).
+// `words` repeated to exactly the field's capacity.
 void full(FixedRecord& card, int field, const QString& words)
 {
-    const int capacity = card.fieldSpec(field).capacity;
-    QString text;
-    while (text.size() < capacity)
-        text += words + u' ';
-    text.truncate(capacity);
-    if (text.endsWith(u' '))
-        text[text.size() - 1] = u'.';
-    card.setText(field, text);
+    card.setText(field, filled(words, card.fieldSpec(field).capacity));
 }
 
 QString date(QRandomGenerator& random, int year)

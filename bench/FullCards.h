@@ -8,6 +8,10 @@
 // list takes every card. The same index always gives the same card.
 namespace FullCards {
 
+// `words` repeated to `length` characters, never ending on a blank (which the store would trim
+// away).
+QString filled(const QString& words, int length);
+
 QByteArray slip(int index);
 QByteArray payer(int index);
 // The same card with other notes, cut to the field's capacity: cards that give lines alike up to

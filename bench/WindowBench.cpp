@@ -73,18 +73,6 @@ QByteArray cardWithNotes(bool payers, const QString& notes)
     return payers ? FullCards::payer(0, notes) : FullCards::slip(0, notes);
 }
 
-// `words` repeated to `length` characters, not ending on a blank (which the store would trim).
-QString filled(const QString& words, int length)
-{
-    QString text;
-    while (text.size() < length)
-        text += words + u' ';
-    text.truncate(length);
-    if (text.endsWith(u' '))
-        text[length - 1] = u'.';
-    return text;
-}
-
 constexpr int NotesLength = 250;
 
 // The archives each size is measured on, by how their cards differ, and so their list lines.
@@ -114,19 +102,21 @@ const QList<ArchiveKind>& archiveKinds()
                  QStringLiteral(" Ricevuta n. ") +
                  QString::number(qint64(index) * 7919 % 1000000).rightJustified(6, u'0');
              return cardWithNotes(
-                 payers, filled(QStringLiteral("Saldo della pratica di rinnovo, verificato con "
-                                               "la questura."),
-                                NotesLength - int(receipt.size())) +
-                             receipt);
+                 payers,
+                 FullCards::filled(QStringLiteral("Saldo della pratica di rinnovo, verificato con "
+                                                  "la questura."),
+                                   NotesLength - int(receipt.size())) +
+                     receipt);
          }},
         // The case of each à of the notes is one bit of a number drawn for the card.
         {QStringLiteral("accents"),
          QStringLiteral("one card but for the case of the accented letters of its notes, "
                         "À or à"),
          [](bool payers, int index, int) {
-             QString notes = filled(QString::fromUtf8("Attività già svolta in città, pratica "
-                                                      "già evasa;"),
-                                    NotesLength);
+             QString notes =
+                 FullCards::filled(QString::fromUtf8("Attività già svolta in città, pratica "
+                                                     "già evasa;"),
+                                   NotesLength);
              const quint32 bits = quint32(index) * 2654435761u;
              int bit = 0;
              for (QChar& c : notes)
