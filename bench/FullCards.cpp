@@ -13,22 +13,25 @@
 
 namespace FullCards {
 
+QString filled(const QString& words, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += words + u' ';
+    text.truncate(length);
+    if (text.endsWith(u' '))
+        text[length - 1] = u'.';
+    return text;
+}
+
 namespace {
 
 namespace T = SampleText;
 
-// `words` repeated to exactly the field's capacity, never ending on a blank (which the store
-// would trim away).
+// `words` repeated to exactly the field's capacity.
 void full(FixedRecord& card, int field, const QString& words)
 {
-    const int capacity = card.fieldSpec(field).capacity;
-    QString text;
-    while (text.size() < capacity)
-        text += words + u' ';
-    text.truncate(capacity);
-    if (text.endsWith(u' '))
-        text[text.size() - 1] = u'.';
-    card.setText(field, text);
+    card.setText(field, filled(words, card.fieldSpec(field).capacity));
 }
 
 QString date(QRandomGenerator& random, int year)
@@ -81,9 +84,7 @@ QByteArray checked(const FixedRecord& card, const char* kind)
     return card.bytes();
 }
 
-} // namespace
-
-QByteArray slip(int index)
+TSchedaBollettino slipCard(int index)
 {
     using S = TSchedaBollettino;
     QRandomGenerator random(quint32(index) + 1);
@@ -124,10 +125,10 @@ QByteArray slip(int index)
     card.setFlag(S::Annuale, index % 3 == 1);
     card.setFlag(S::Integrazione, index % 3 == 2);
     attachments(card, S::File01, S::Desc01, index);
-    return checked(card, "slip");
+    return card;
 }
 
-QByteArray payer(int index)
+TSchedaEsecutore payerCard(int index)
 {
     using P = TSchedaEsecutore;
     QRandomGenerator random(quint32(index) + 1);
@@ -170,6 +171,32 @@ QByteArray payer(int index)
     full(card, P::Note, QStringLiteral("Preferisce essere chiamato in ufficio, mai di sabato"));
     card.setFlag(P::Ricontatta, true);
     attachments(card, P::File01, P::Desc01, index);
+    return card;
+}
+
+} // namespace
+
+QByteArray slip(int index)
+{
+    return checked(slipCard(index), "slip");
+}
+
+QByteArray payer(int index)
+{
+    return checked(payerCard(index), "payer");
+}
+
+QByteArray slip(int index, const QString& notes)
+{
+    TSchedaBollettino card = slipCard(index);
+    card.setText(TSchedaBollettino::Note, notes);
+    return checked(card, "slip");
+}
+
+QByteArray payer(int index, const QString& notes)
+{
+    TSchedaEsecutore card = payerCard(index);
+    card.setText(TSchedaEsecutore::Note, notes);
     return checked(card, "payer");
 }
 

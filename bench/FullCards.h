@@ -8,7 +8,15 @@
 // list takes every card. The same index always gives the same card.
 namespace FullCards {
 
+// `words` repeated to `length` characters, never ending on a blank (which the store would trim
+// away).
+QString filled(const QString& words, int length);
+
 QByteArray slip(int index);
 QByteArray payer(int index);
+// The same card with other notes, cut to the field's capacity: cards that give lines alike up to
+// their notes.
+QByteArray slip(int index, const QString& notes);
+QByteArray payer(int index, const QString& notes);
 
 } // namespace FullCards

@@ -63,21 +63,86 @@ double median(std::vector<double> values)
                                : (values[mid - 1] + values[mid]) / 2;
 }
 
-// `distinct` different cards, repeated in the same order until the archive holds `cards`:
-// with `distinct` below `cards`, every list holds runs of equal lines.
-void generate(const QString& path, int cards, int distinct, QByteArray (*card)(int))
+QByteArray anyCard(bool payers, int index)
+{
+    return payers ? FullCards::payer(index) : FullCards::slip(index);
+}
+
+QByteArray cardWithNotes(bool payers, const QString& notes)
+{
+    return payers ? FullCards::payer(0, notes) : FullCards::slip(0, notes);
+}
+
+constexpr int NotesLength = 250;
+
+// The archives each size is measured on, by how their cards differ, and so their list lines.
+struct ArchiveKind {
+    QString name;
+    QString description;
+    // Card `index` of an archive of `cards`, a payer or a slip.
+    QByteArray (*card)(bool payers, int index, int cards);
+};
+
+const QList<ArchiveKind>& archiveKinds()
+{
+    static const QList<ArchiveKind> kinds{
+        {QStringLiteral("unique"), QStringLiteral("every card different"),
+         [](bool payers, int index, int) { return anyCard(payers, index); }},
+        // As an archive that received the same cards again: equal lines far apart.
+        {QStringLiteral("repeated"), QStringLiteral("ten copies of a tenth of the cards"),
+         [](bool payers, int index, int cards) {
+             return anyCard(payers, index % std::max(1, cards / 10));
+         }},
+        // Slips of one payer and one tariff, told apart by the receipt number their notes end
+        // in, drawn in no order.
+        {QStringLiteral("alike"),
+         QStringLiteral("one card but for the receipt number that ends its notes"),
+         [](bool payers, int index, int) {
+             const QString receipt =
+                 QStringLiteral(" Ricevuta n. ") +
+                 QString::number(qint64(index) * 7919 % 1000000).rightJustified(6, u'0');
+             return cardWithNotes(
+                 payers,
+                 FullCards::filled(QStringLiteral("Saldo della pratica di rinnovo, verificato con "
+                                                  "la questura."),
+                                   NotesLength - int(receipt.size())) +
+                     receipt);
+         }},
+        // The case of each à of the notes is one bit of a number drawn for the card.
+        {QStringLiteral("accents"),
+         QStringLiteral("one card but for the case of the accented letters of its notes, "
+                        "À or à"),
+         [](bool payers, int index, int) {
+             QString notes =
+                 FullCards::filled(QString::fromUtf8("Attività già svolta in città, pratica "
+                                                     "già evasa;"),
+                                   NotesLength);
+             const quint32 bits = quint32(index) * 2654435761u;
+             int bit = 0;
+             for (QChar& c : notes)
+                 if (c == u'à' && (bits >> (bit++ % 32)) & 1)
+                     c = u'À';
+             return cardWithNotes(payers, notes);
+         }},
+        {QStringLiteral("odd"),
+         QStringLiteral("one card whose notes are ÀÀÀ..., then copies of one "
+                        "whose notes are ààà..."),
+         [](bool payers, int index, int) {
+             return cardWithNotes(payers, QString(NotesLength, index == 0 ? u'À' : u'à'));
+         }},
+        {QStringLiteral("equal"), QStringLiteral("every card the same"),
+         [](bool payers, int, int) { return anyCard(payers, 0); }},
+    };
+    return kinds;
+}
+
+void generate(const QString& path, int cards, bool payers, const ArchiveKind& kind)
 {
     QFile file(path);
     Bench::require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "creating " + path);
     for (int i = 0; i < cards; ++i)
-        Bench::require(file.write(card(i % distinct)) > 0, "writing " + path);
+        Bench::require(file.write(kind.card(payers, i, cards)) > 0, "writing " + path);
 }
-
-// The archives each size is measured on: every card different, or ten copies of a tenth.
-struct ArchiveKind {
-    QString name;
-    int copies;
-};
 
 double nsOf(const std::function<void()>& work)
 {
@@ -268,9 +333,8 @@ void benchLists(const QString& folder, const QList<int>& sizes, const QList<Arch
           << Qt::endl;
     for (int cards : sizes)
         for (const ArchiveKind& archive : archives) {
-            const int distinct = std::max(1, cards / archive.copies);
-            generate(slips, cards, distinct, FullCards::slip);
-            generate(payers, cards, distinct, FullCards::payer);
+            generate(slips, cards, false, archive);
+            generate(payers, cards, true, archive);
             const auto slipBase = [&] {
                 Bench::keep(Bench::readAndDecode(slips, TSchedaBollettino::Size,
                                                  TSchedaBollettino::layout()));
@@ -290,11 +354,9 @@ void benchLists(const QString& folder, const QList<int>& sizes, const QList<Arch
                 *std::min_element(slipBases.begin(), slipBases.end());
             payerBaseMin[archive.name][cards] =
                 *std::min_element(payerBases.begin(), payerBases.end());
-            out() << Qt::endl << "  " << cards << " cards";
-            if (distinct < cards)
-                out() << ", " << archive.name << ": " << cards / distinct << " copies of "
-                      << distinct;
-            out() << Qt::endl;
+            out() << Qt::endl
+                  << "  " << cards << " cards, " << archive.name << ": " << archive.description
+                  << Qt::endl;
             out() << "  "
                   << QStringLiteral("[S] read and decode the slip archive").leftJustified(46)
                   << ms(median(slipBases)).rightJustified(11) << "   baseline" << Qt::endl;
@@ -463,11 +525,16 @@ int main(int argc, char** argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
                                         QStringLiteral("Run one group: lists or startup."),
                                         QStringLiteral("group"));
+    QStringList archiveNames, archiveHelp;
+    for (const ArchiveKind& kind : archiveKinds()) {
+        archiveNames << kind.name;
+        archiveHelp << kind.name + QStringLiteral(" (") + kind.description + u')';
+    }
     const QCommandLineOption archivesOption(
         QStringLiteral("archives"),
-        QStringLiteral("Archives measured at each size, comma-separated: unique (every card "
-                       "different), repeated (ten copies of a tenth of the cards)."),
-        QStringLiteral("list"), QStringLiteral("unique,repeated"));
+        QStringLiteral("Archives measured at each size, comma-separated: ") +
+            archiveHelp.join(QStringLiteral(", ")) + u'.',
+        QStringLiteral("list"), archiveNames.join(u','));
     parser.addOptions({sizesOption, repsOption, folderOption, onlyOption, archivesOption});
     parser.process(app);
 
@@ -489,12 +556,13 @@ int main(int argc, char** argv)
     }
     QList<ArchiveKind> archives;
     for (const QString& part : parser.value(archivesOption).split(u',')) {
-        if (part == u"unique" || part == u"repeated") {
-            archives << ArchiveKind{part, part == u"unique" ? 1 : 10};
-        } else {
+        const auto kind = std::find_if(archiveKinds().cbegin(), archiveKinds().cend(),
+                                       [&](const ArchiveKind& k) { return k.name == part; });
+        if (kind == archiveKinds().cend()) {
             std::fprintf(stderr, "quorvida_window_bench: invalid value for --archives\n");
             return 1;
         }
+        archives << *kind;
     }
     const QString only = parser.value(onlyOption);
     const QString parent =

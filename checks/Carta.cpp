@@ -8,16 +8,15 @@ namespace {
 
 constexpr int NumeroCapacity = 30;
 
-const QString NoNumber = QStringLiteral("Attenzione: immettere il numero di carta di credito prima "
-                                        "di premere il pulsante di controllo.");
-const QString Valid1 = QStringLiteral("Il numero di carta di credito ");
-const QString Valid2 = QStringLiteral(" risulta valido.");
-const QString KindIs = QStringLiteral("La carta di credito è del tipo ");
-const QString NoKind =
-    QStringLiteral("Non è però possibile stabilire il tipo di carta di credito.");
-const QString Wrong = QStringLiteral("Attenzione: il numero digitato risulta ERRATO!");
-const QString NoInfo = QStringLiteral(
-    "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.");
+const char* const NoNumber = "Attenzione: immettere il numero di carta di credito prima di "
+                             "premere il pulsante di controllo.";
+const char* const Valid1 = "Il numero di carta di credito ";
+const char* const Valid2 = " risulta valido.";
+const char* const KindIs = "La carta di credito è del tipo ";
+const char* const NoKind = "Non è però possibile stabilire il tipo di carta di credito.";
+const char* const Wrong = "Attenzione: il numero digitato risulta ERRATO!";
+const char* const NoInfo =
+    "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.";
 
 } // namespace
 
@@ -37,15 +36,16 @@ void TfrmCarta::btnControllaClick()
 {
     const QString number = TrimCtl(ui->txtNumero->text());
     if (number.isEmpty()) {
-        refuse(NoNumber);
+        refuse(QString::fromUtf8(NoNumber));
         return;
     }
     const int vc = Vc(ui->txtNumero->text());
     if (vc < 1 || vc > 4) {
-        verdict(false, joinResult(Wrong, NoInfo));
+        verdict(false, joinResult(QString::fromUtf8(Wrong), QString::fromUtf8(NoInfo)));
         return;
     }
     const QString kind = CardKind(vc, number);
-    verdict(true,
-            joinResult(Valid1 + number + Valid2, kind.isEmpty() ? NoKind : KindIs + kind + u'.'));
+    verdict(true, joinResult(QString::fromUtf8(Valid1) + number + QString::fromUtf8(Valid2),
+                             kind.isEmpty() ? QString::fromUtf8(NoKind)
+                                            : QString::fromUtf8(KindIs) + kind + u'.'));
 }

@@ -9,10 +9,10 @@ namespace {
 // The length of an Italian IBAN.
 constexpr int IbanCapacity = 27;
 
-const QString WrongLength =
-    QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.");
-const QString Valid = QStringLiteral("L'IBAN digitato è VALIDO.");
-const QString Wrong = QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!");
+const char* const WrongLength =
+    "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.";
+const char* const Valid = "L'IBAN digitato è VALIDO.";
+const char* const Wrong = "Attenzione: l'IBAN digitato è ERRATO!";
 
 } // namespace
 
@@ -32,9 +32,9 @@ void TfrmIban::btnControllaClick()
 {
     const QString iban = TrimCtl(ui->txtIban->text());
     if (iban.size() != IbanCapacity) {
-        refuse(WrongLength);
+        refuse(QString::fromUtf8(WrongLength));
         return;
     }
     const bool valid = CheckIBAN(iban);
-    verdict(valid, valid ? Valid : Wrong);
+    verdict(valid, QString::fromUtf8(valid ? Valid : Wrong));
 }

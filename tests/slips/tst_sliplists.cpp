@@ -28,6 +28,7 @@ private slots:
     void listOrder();
     void listOrderOfManyLikeLines();
     void listOrderOfRepeatedLongLines();
+    void listOrderOfRandomLists();
     void everyEqualCardInArchiveOrder();
 
 private:
@@ -348,6 +349,89 @@ void TestSlipLists::listOrderOfRepeatedLongLines()
         }
     }
     checkAgainstStableSort(given, QStringLiteral("repeated lines"));
+}
+
+// Many random lists of lines that share long beginnings and part anywhere, little by little or
+// at once: variants by case, by accented case (not folded), as [ and { do, by length, exact and
+// case-only copies of one another, and empty lines, against a plain stable sort by the rule.
+void TestSlipLists::listOrderOfRandomLists()
+{
+    const char16_t alphabet[] = {u'a',
+                                 u'A',
+                                 u'b',
+                                 u'B',
+                                 u'z',
+                                 u'Z',
+                                 u'[',
+                                 u'{',
+                                 u' ',
+                                 u'0',
+                                 u'9',
+                                 u'\0',
+                                 u'\x7F',
+                                 u'\u00C0',
+                                 u'\u00E0',
+                                 u'\u20AC',
+                                 char16_t(0xD83D),
+                                 u'\uFFFF'};
+    const auto anyChar = [&](QRandomGenerator& random) {
+        return QChar(alphabet[random.bounded(int(std::size(alphabet)))]);
+    };
+    // Changes a character into one that differs only in case, in accented case or as [ and {.
+    const auto variant = [](QChar c) {
+        switch (c.unicode()) {
+        case u'\u00C0':
+            return QChar(u'\u00E0');
+        case u'\u00E0':
+            return QChar(u'\u00C0');
+        case u'[':
+            return QChar(u'{');
+        case u'{':
+            return QChar(u'[');
+        default:
+            return c.isLetter() && c.unicode() < 128 ? QChar(c.unicode() ^ 0x20) : c;
+        }
+    };
+    QRandomGenerator random(20140617);
+    for (int round = 0; round < 400; ++round) {
+        // One text the lines are cut from, up to several windows long.
+        QString base;
+        const int baseLength = random.bounded(std::array{8, 40, 200, 400}[round % 4]);
+        for (int i = 0; i < baseLength; ++i)
+            base += random.bounded(4) == 0 ? anyChar(random) : QChar(u'a' + random.bounded(3));
+        QStringList given;
+        const int count = random.bounded(1, round % 10 == 0 ? 2000 : 200);
+        for (int i = 0; i < count; ++i) {
+            const int kind = random.bounded(10);
+            if (kind == 0) {
+                given << QString();
+            } else if (kind <= 2 && !given.isEmpty()) {
+                // A copy with a text of its own, at times in another case.
+                QString copy = given.at(random.bounded(int(given.size())));
+                copy.detach();
+                if (kind == 2)
+                    for (QChar& c : copy)
+                        if (c.unicode() < 128 && random.bounded(3) == 0)
+                            c = variant(c);
+                given << copy;
+            } else {
+                // Most of the text, a few characters changed, and at times a tail of its own.
+                QString line = base.left(baseLength - random.bounded(std::min(baseLength, 3) + 1));
+                const int changes = random.bounded(4);
+                for (int k = 0; k < changes && !line.isEmpty(); ++k) {
+                    const int at = random.bounded(int(line.size()));
+                    line[at] = random.bounded(2) ? variant(line.at(at)) : anyChar(random);
+                }
+                for (int tail = random.bounded(3) == 0 ? random.bounded(1, 20) : 0; tail > 0;
+                     --tail)
+                    line += anyChar(random);
+                given << line;
+            }
+        }
+        checkAgainstStableSort(given, QStringLiteral("round %1").arg(round));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestSlipLists::everyEqualCardInArchiveOrder()
