@@ -115,9 +115,8 @@ bool matchArchive(int fd, const struct stat& archive)
         return false;
     if (st.st_uid != archive.st_uid || st.st_gid != archive.st_gid) {
         // Refused or not, what the journal ends up with decides its permissions below.
-        [[maybe_unused]] const bool given = ::fchown(fd, archive.st_uid, archive.st_gid) == 0 ||
-                                            st.st_gid == archive.st_gid ||
-                                            ::fchown(fd, uid_t(-1), archive.st_gid) == 0;
+        if (::fchown(fd, archive.st_uid, archive.st_gid) != 0 && st.st_gid != archive.st_gid)
+            (void)::fchown(fd, uid_t(-1), archive.st_gid);
         if (::fstat(fd, &st) != 0)
             return false;
     }

@@ -30,6 +30,21 @@ QString systemError(int error)
     return QString::fromLocal8Bit(strerror(error));
 }
 
+// Moves `size` bytes at `offset` through `call`, pread() or pwrite(), however many calls it takes.
+template <typename Call, typename Data>
+bool transferAt(Call call, int fd, qint64 offset, Data* data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t n = call(fd, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 std::function<bool(const QString&)> gFolderSyncFault;
 std::function<void()> gNamedFileHook;
 bool gAnonymousTemporaries = true;
@@ -341,23 +356,6 @@ bool writeThrough(const QByteArray& target, const struct stat& old, int from, qi
     return true;
 }
 
-} // namespace
-
-namespace {
-// Moves `size` bytes at `offset` through `call`, pread() or pwrite(), however many calls it takes.
-template <typename Call, typename Data>
-bool transferAt(Call call, int fd, qint64 offset, Data* data, qint64 size)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = call(fd, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
 } // namespace
 
 bool readAt(int fd, qint64 offset, char* data, qint64 size)
